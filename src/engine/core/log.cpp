@@ -1,0 +1,59 @@
+#include "engine/core/log.h"
+
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <unordered_set>
+
+namespace engine::log {
+namespace {
+
+constexpr std::size_t kHistoryLength = 300;
+constexpr std::array kLevelNames = {"info", "warning", "error"};
+
+struct Journal {
+  std::deque<Entry> history;
+  std::unordered_set<std::string> writtenOnce;
+  std::array<std::int64_t, kLevelNames.size()> counts{};
+};
+
+std::mutex mutex;
+Journal journal;
+
+void Append(Level level, std::string text) {
+  const auto index = static_cast<std::size_t>(level);
+  std::fprintf(stderr, "[%s] %s\n", kLevelNames[index], text.c_str());
+  ++journal.counts[index];
+  if (journal.history.size() == kHistoryLength) journal.history.pop_front();
+  journal.history.push_back({level, std::move(text)});
+}
+
+}  // namespace
+
+void Write(Level level, std::string text) {
+  const std::lock_guard lock(mutex);
+  Append(level, std::move(text));
+}
+
+void WriteOnce(Level level, std::string text) {
+  const std::lock_guard lock(mutex);
+  if (journal.writtenOnce.insert(text).second) Append(level, std::move(text));
+}
+
+std::vector<Entry> History() {
+  const std::lock_guard lock(mutex);
+  return {journal.history.begin(), journal.history.end()};
+}
+
+std::int64_t Count(Level level) {
+  const std::lock_guard lock(mutex);
+  return journal.counts[static_cast<std::size_t>(level)];
+}
+
+void Reset() {
+  const std::lock_guard lock(mutex);
+  journal = {};
+}
+
+}  // namespace engine::log
