@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/input/input_event.h"
+
+namespace engine {
+
+class Texture;
+
+struct WindowOptions {
+  std::string title;
+  std::optional<Vec2> size;  ///< In pixels; by default portrait 9:16, fitted to the screen.
+  std::string icon;          ///< A sprite's path.
+  bool offscreen = false;    ///< Draws for real, but needs no display.
+};
+
+/// The resizable window and its renderer.
+class Window {
+ public:
+  /// Throws `std::runtime_error`, with one clear line, when there is no display.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  Vec2 PixelSize() const;
+  void Resize(Vec2 pixels);
+
+  /// What has happened since the last call, waiting up to `seconds` for a first event.
+  std::vector<InputEvent> PollEvents(float seconds = 0);
+
+  /// Shows the frame, unless it is the one already on show. Tells whether it drew.
+  bool Present(const DrawList& frame);
+
+  /// Draws the frame and reads it back.
+  std::shared_ptr<Texture> Capture(const DrawList& frame);
+
+  void ShowSystemCursor(bool shown);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
