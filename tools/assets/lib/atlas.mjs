@@ -12,27 +12,31 @@ import { renderToFile } from './render.mjs';
 const margin = 2;
 const painter = new URL('page_worker.mjs', import.meta.url);
 
+/** Sprites of a group that look alike share one place. */
 function layOut(sprites) {
   const groups = new Map();
   for (const sprite of sprites) {
     const group = groupOf(sprite).replace(/[^\w-]/g, '-');
     const [width, height] = [sprite.pixelWidth + 2 * margin, sprite.pixelHeight + 2 * margin];
-    if (!groups.has(group)) groups.set(group, []);
-    groups.get(group).push({ sprite, width, height });
+    if (!groups.has(group)) groups.set(group, new Map());
+    const boxes = groups.get(group);
+    const look = `${sprite.scale} ${sprite.svg}`;
+    if (!boxes.has(look)) boxes.set(look, { alike: [], width, height });
+    boxes.get(look).alike.push(sprite);
   }
   return [...groups].flatMap(([group, boxes]) =>
-    pack(boxes, maxPageSide).map(({ width, height, places }, index) => ({
+    pack([...boxes.values()], maxPageSide).map(({ width, height, places }, index) => ({
       file: `pages/${group}-${index}.png`,
       width,
       height,
-      places: places.map(({ box, x, y }) => ({ sprite: box.sprite, x: x + margin, y: y + margin })),
+      places: places.map(({ box, x, y }) => ({ alike: box.alike, x: x + margin, y: y + margin })),
     })),
   );
 }
 
 async function paint({ width, height, places }) {
   const pictures = await Promise.all(
-    places.map(async ({ sprite, x, y }) => ({
+    places.map(async ({ alike: [sprite], x, y }) => ({
       source: await blaming(sprite.origin, () => renderToFile(sprite.svg, sprite.scale)),
       x,
       y,
@@ -60,9 +64,10 @@ export async function buildAtlas(sprites, output) {
   pages.forEach(({ file, width, height, places }, page) => {
     output.add(file, images[page]);
     index.pages.push({ file, width, height, opaque: !hasAlpha(images[page]) });
-    for (const { sprite, x, y } of places) {
-      const rect = [x, y, sprite.pixelWidth, sprite.pixelHeight];
-      index.sprites[sprite.path] = { page, rect, size: sprite.size, border: sprite.border };
+    for (const { alike, x, y } of places) {
+      for (const { path: name, pixelWidth, pixelHeight, size, border } of alike) {
+        index.sprites[name] = { page, rect: [x, y, pixelWidth, pixelHeight], size, border };
+      }
     }
   });
   output.add('sprites.json', index);

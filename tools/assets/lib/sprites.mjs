@@ -5,7 +5,7 @@ import { pathToFileURL } from 'node:url';
 import { assetsDir, listFiles, toolsDir } from './files.mjs';
 import { blaming } from './jobs.mjs';
 import { defaultScale, pixelSize } from './render.mjs';
-import { rootOf, svgDocument } from './svg.mjs';
+import { outlinedIcon, rootOf, svgDocument } from './svg.mjs';
 
 const packIconSize = 96;
 
@@ -24,9 +24,10 @@ function packSprites() {
   const file = path.join(assetsDir, 'icons.json');
   const entries = fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')) : {};
   return Object.entries(entries).map(([name, entry]) => {
-    const { icon, size = packIconSize } = typeof entry === 'string' ? { icon: entry } : entry;
+    const { icon, size = packIconSize, outline } = typeof entry === 'string' ? { icon: entry } : entry;
     const image = `<image href="noto:${icon}" width="${size}" height="${size}"/>`;
-    return { path: name, svg: svgDocument(size, size, image), origin: `assets/icons.json, ${name}` };
+    const svg = outline ? outlinedIcon(icon, size, outline) : svgDocument(size, size, image);
+    return { path: name, svg, origin: `assets/icons.json, ${name}` };
   });
 }
 

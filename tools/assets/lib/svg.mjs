@@ -21,6 +21,21 @@ export function svgDocument(width, height, body) {
   return `<svg xmlns="http://www.w3.org/2000/svg" ${size}>${body}</svg>`;
 }
 
+/** A document of one pack icon inside a thin outline, which sets it off from any ground. */
+export function outlinedIcon(icon, size, colour) {
+  const margin = size / 32;
+  const side = size - 2 * margin;
+  return svgDocument(size, size, `
+    <filter id="outline" color-interpolation-filters="sRGB">
+      <feGaussianBlur in="SourceAlpha" stdDeviation="${margin * 0.5}"/>
+      <feComponentTransfer result="spread"><feFuncA type="linear" slope="6" intercept="-.3"/></feComponentTransfer>
+      <feFlood flood-color="${colour}"/>
+      <feComposite in2="spread" operator="in"/>
+      <feComposite in="SourceGraphic"/>
+    </filter>
+    <image href="noto:${icon}" x="${margin}" y="${margin}" width="${side}" height="${side}" filter="url(#outline)"/>`);
+}
+
 /** The attributes of the root element, with `width` and `height` as numbers. */
 export function rootOf(svg) {
   const attributes = parseAttributes(rootPattern.exec(svg)?.[1] ?? '');
