@@ -8,8 +8,8 @@ import { Output } from './lib/output.mjs';
 
 /** Changes whenever anything that the build reads does. */
 function sourcesHash() {
-  const files = [assetsDir, toolsDir].flatMap((dir) => listFiles(dir).map((f) => path.join(dir, f)));
-  files.push(path.join(projectDir, 'package-lock.json'));
+  const under = (dir) => listFiles(dir).map((file) => path.join(dir, file));
+  const files = [...under(assetsDir), ...under(toolsDir), `${projectDir}/package-lock.json`];
   return hashOf(...files.flatMap((f) => [path.relative(projectDir, f), fs.readFileSync(f)]));
 }
 

@@ -7,7 +7,7 @@ import { projectDir } from './lib/files.mjs';
 import { renderToFile } from './lib/render.mjs';
 import { svgDocument } from './lib/svg.mjs';
 
-const usage = 'usage: preview.mjs PREFIX[,PREFIX...] OUT.png [--zoom N] [--back COLOUR] [--from DIR]';
+const usage = 'usage: preview.mjs PREFIX[,...] OUT.png [--zoom N] [--back COLOUR] [--from DIR]';
 const [sheetWidth, gap, labelHeight, letterWidth, tallest] = [1600, 12, 16, 6.2, 640];
 
 const { values, positionals } = parseArgs({
@@ -24,12 +24,14 @@ const index = JSON.parse(fs.readFileSync(path.join(from, 'sprites.json'), 'utf8'
 const pages = [];
 
 function imageOf(sprite, [x, y, width, height], target) {
-  pages[sprite.page] ??= PNG.sync.read(fs.readFileSync(path.join(from, index.pages[sprite.page].file)));
+  const file = path.join(from, index.pages[sprite.page].file);
+  pages[sprite.page] ??= PNG.sync.read(fs.readFileSync(file));
   const cut = new PNG({ width, height });
   PNG.bitblt(pages[sprite.page], cut, sprite.rect[0] + x, sprite.rect[1] + y, width, height, 0, 0);
   const href = `data:image/png;base64,${PNG.sync.write(cut).toString('base64')}`;
   const [left, top, w, h] = target;
-  return `<image x="${left}" y="${top}" width="${w}" height="${h}" preserveAspectRatio="none" href="${href}"/>`;
+  const place = `x="${left}" y="${top}" width="${w}" height="${h}"`;
+  return `<image ${place} preserveAspectRatio="none" href="${href}"/>`;
 }
 
 /** The three bands of one axis, each as its start and length in the sprite and on the sheet. */
@@ -45,13 +47,14 @@ function cellOf(label, sprite, stretch = [1, 1]) {
   const fit = Math.min(Number(zoom), tallest / sprite.size[1]);
   const [width, height] = sprite.size.map((side, axis) => Math.round(side * stretch[axis] * fit));
   const [left, top, right, bottom] = sprite.border ?? [0, 0, 0, 0];
-  const body = bands(sprite.rect[3], sprite.size[1], top, bottom, height, fit).flatMap(([y, h, ty, th]) =>
-    bands(sprite.rect[2], sprite.size[0], left, right, width, fit).map(([x, w, tx, tw]) =>
-      imageOf(sprite, [x, y, w, h], [tx, ty, tw, th]),
-    ),
+  const rows = bands(sprite.rect[3], sprite.size[1], top, bottom, height, fit);
+  const columns = bands(sprite.rect[2], sprite.size[0], left, right, width, fit);
+  const slices = rows.flatMap(([y, h, ty, th]) =>
+    columns.map(([x, w, tx, tw]) => imageOf(sprite, [x, y, w, h], [tx, ty, tw, th])),
   );
   const text = `<text y="${height + 12}" font-family="Fredoka" font-size="12">${label}</text>`;
-  return { width: Math.ceil(Math.max(width, label.length * letterWidth)), height, body: body.join('') + text };
+  const labelWidth = Math.ceil(label.length * letterWidth);
+  return { width: Math.max(width, labelWidth), height, body: slices.join('') + text };
 }
 
 const cells = Object.keys(index.sprites)

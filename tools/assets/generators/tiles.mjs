@@ -15,7 +15,7 @@ const faces = [
   'crab', 'lollipop', 'penguin', 'pineapple', 'crystal-ball', 'sailboat',
   'teddy-bear', 'parrot', 'cheese-wedge', 'snowflake', 'guitar', 'flamingo',
   'hamburger', 'palm-tree', 'crescent-moon', 'unicorn', 'maple-leaf', 'spouting-whale',
-  'kite', 'snail', 'automobile', 'front-facing-baby-chick', 'octopus', 'soccer-ball',
+  'kite', 'snail', 'automobile', 'front-facing-baby-chick', 'octopus', 'evergreen-tree',
 ];
 
 /**

@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 
 export const toolsDir = fileURLToPath(new URL('..', import.meta.url));
 export const projectDir = path.resolve(toolsDir, '../..');
-export const assetsDir = path.resolve(process.env.PELLORA_ASSET_SOURCES || `${projectDir}/assets`);
+export const assetsDir = path.join(projectDir, 'assets');
 export const packsDir = path.join(projectDir, 'node_modules');
 
 /** Every file under `dir`, relative to it and sorted; none if it does not exist. */

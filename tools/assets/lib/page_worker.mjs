@@ -54,4 +54,5 @@ for (const { source, x, y } of pictures) {
 }
 const [rgb, rgba, upFilter] = [2, 6, 2];
 const encoding = { filterType: upFilter, deflateLevel: 6, deflateStrategy: 0 };
-fs.writeFileSync(file, PNG.sync.write(page, { ...encoding, colorType: isOpaque(page) ? rgb : rgba }));
+const colorType = isOpaque(page) ? rgb : rgba;
+fs.writeFileSync(file, PNG.sync.write(page, { ...encoding, colorType }));

@@ -24,7 +24,7 @@ function packSprites() {
   const file = path.join(assetsDir, 'icons.json');
   const entries = fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')) : {};
   return Object.entries(entries).map(([name, entry]) => {
-    const { icon, size = packIconSize, outline } = typeof entry === 'string' ? { icon: entry } : entry;
+    const { icon = entry, size = packIconSize, outline } = entry;
     const image = `<image href="noto:${icon}" width="${size}" height="${size}"/>`;
     const svg = outline ? outlinedIcon(icon, size, outline) : svgDocument(size, size, image);
     return { path: name, svg, origin: `assets/icons.json, ${name}` };
@@ -39,7 +39,7 @@ function generatedSprites(context) {
       blaming(`generators/${file}`, async () => {
         const { default: generate } = await import(pathToFileURL(path.join(dir, file)));
         const sprites = (await generate(context)) ?? [];
-        return sprites.map((sprite) => ({ ...sprite, origin: `generators/${file}, ${sprite.path}` }));
+        return sprites.map((each) => ({ ...each, origin: `generators/${file}, ${each.path}` }));
       }),
     );
 }
