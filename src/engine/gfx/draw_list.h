@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/texture.h"
 
 namespace engine {
 
@@ -39,7 +44,60 @@ class DrawList {
   void PopClip();
 
   /// The part of the canvas that can be drawn on now.
-  const Rect& Clip() const;
+  const Rect& Clip() const { return clips_.back(); }
+
+  Vec2 CanvasSize() const { return clips_.front().Size(); }
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+
+  /// A canvas point in pixels from the top left of the screen.
+  Vec2 ToPixels(Vec2 point) const;
+
+  struct Vertex {
+    Vec2 position;  ///< In pixels from the top left.
+    Pixel color;
+    Vec2 uv;
+  };
+
+  /// How a batch is put on the screen.
+  struct Material {
+    Texture* texture = nullptr;  ///< None for solid colours.
+    int halvings = 0;  ///< Sprites shown much reduced are drawn from a page halved this often.
+    Blend blend = Blend::Normal;
+    bool opaque = false;  ///< Replaces what is under it, which is cheaper than blending.
+    bool operator==(const Material&) const = default;
+  };
+
+  /// What one draw call draws.
+  struct Batch {
+    Material material;
+    std::shared_ptr<Texture> texture;  ///< Keeps the material's texture alive.
+    std::vector<Vertex> vertices;      ///< Four to a quad.
+    std::vector<Rect> quadBounds;
+    Rect bounds;
+  };
+
+  std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
+  std::size_t QuadCount() const;
+
+  /// Whether the first quad hides the whole screen, which then needs no clearing.
+  bool CoversScreen() const { return coversScreen_; }
+
+  /// The same for two frames that look the same.
+  std::uint64_t Fingerprint() const;
+
+ private:
+  using Quad = std::array<Corner, 4>;
+
+  void Add(const Sprite& sprite, const Quad& corners, Blend blend, bool whole);
+  void Append(Batch& batch, const Rect& uv, const Quad& corners, const Rect& bounds);
+  Batch& BatchFor(const Material& material, const Sprite& sprite, const Rect& bounds);
+  void DropBatches();
+
+  float pixelsPerUnit_ = 1;
+  std::vector<Rect> clips_{Rect{}};  ///< The first is the canvas.
+  std::vector<Batch> batches_;       ///< Those past the count only lend their memory.
+  std::size_t batchCount_ = 0;
+  bool coversScreen_ = false;
 };
 
 }  // namespace engine

@@ -16,10 +16,10 @@ class Sprite {
  public:
   struct Data {
     std::string name;
-    std::shared_ptr<Texture> texture;
-    Rect uv;        ///< From 0 to 1, with `min` at the top left.
-    Vec2 size;      ///< In canvas units.
-    Insets border;  ///< The nine-slice border, in canvas units.
+    std::shared_ptr<Texture> texture;  ///< None for a solid colour.
+    Rect uv;                           ///< From 0 to 1, with `min` at the top left.
+    Vec2 size;                         ///< In canvas units.
+    Insets border;                     ///< The nine-slice border, in canvas units.
   };
 
   Sprite() = default;

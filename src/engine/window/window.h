@@ -17,6 +17,9 @@ struct WindowOptions {
   std::optional<Vec2> size;  ///< In pixels; by default portrait 9:16, fitted to the screen.
   std::string icon;          ///< A sprite's path.
   bool offscreen = false;    ///< Draws for real, but needs no display.
+
+  /// Beyond this, the pages that were drawn longest ago are dropped.
+  std::size_t textureBudgetBytes = 64 << 20;
 };
 
 /// The resizable window and its renderer.
@@ -32,13 +35,17 @@ class Window {
   /// What has happened since the last call, waiting up to `seconds` for a first event.
   std::vector<InputEvent> PollEvents(float seconds = 0);
 
-  /// Shows the frame, unless it is the one already on show. Tells whether it drew.
+  /// Shows the frame, unless it is the one already on show or the window is hidden. Tells whether
+  /// it drew.
   bool Present(const DrawList& frame);
 
   /// Draws the frame and reads it back.
   std::shared_ptr<Texture> Capture(const DrawList& frame);
 
   void ShowSystemCursor(bool shown);
+
+  /// The memory that the renderer's copies of textures take.
+  std::size_t TextureBytes() const;
 
  private:
   struct State;

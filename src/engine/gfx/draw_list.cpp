@@ -1,0 +1,252 @@
+#include "engine/gfx/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+using Corner = DrawList::Corner;
+using Quad = std::array<Corner, 4>;
+
+constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
+
+/// Opacities that round to nothing, and to everything, in a byte.
+constexpr float kInvisible = 0.5f / 255;
+constexpr float kSolid = 1 - kInvisible;
+
+/// How far back a quad looks for a batch to join.
+constexpr std::size_t kBatchesSearched = 16;
+constexpr std::size_t kQuadsSearched = 512;
+
+/// Bilinear sampling starts to skip texels, and so to shimmer, at two of them to a pixel.
+constexpr float kMostTexelsPerPixel = 2.2f;
+constexpr int kMostHalvings = 2;
+
+/// In pixels: a gap this narrow at the edge of the screen holds no pixel's centre.
+constexpr float kCoverSlack = 0.25f;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner, float slack = 0) {
+  return outer.min.x <= inner.min.x + slack && outer.min.y <= inner.min.y + slack &&
+         outer.max.x >= inner.max.x - slack && outer.max.y >= inner.max.y - slack;
+}
+
+void Extend(Rect& rect, Vec2 point) {
+  if (point.x < rect.min.x) rect.min.x = point.x;
+  if (point.y < rect.min.y) rect.min.y = point.y;
+  if (point.x > rect.max.x) rect.max.x = point.x;
+  if (point.y > rect.max.y) rect.max.y = point.y;
+}
+
+/// Whether the corners are those of an upright rectangle.
+bool IsUpright(const Quad& quad) {
+  const auto& [a, b, c, d] = quad;
+  return a.position.y == b.position.y && b.position.x == c.position.x &&
+         c.position.y == d.position.y && d.position.x == a.position.x;
+}
+
+/// A quad that is being cut down to a clip. Each cut adds at most half as many corners again, and
+/// only one unless the quad is twisted.
+struct Polygon {
+  std::array<Corner, 20> corners;
+  int count = 0;
+
+  /// The part whose `axis`, times `side`, is at least `edge` times `side`.
+  Polygon Cut(float Vec2::*axis, float edge, float side) const {
+    Polygon kept;
+    for (int i = 0; i < count; ++i) {
+      const Corner& from = corners[i];
+      const Corner& to = corners[(i + 1) % count];
+      const float fromDepth = (from.position.*axis - edge) * side;
+      const float toDepth = (to.position.*axis - edge) * side;
+      if (fromDepth >= 0) kept.corners[kept.count++] = from;
+      if (fromDepth * toDepth < 0) {
+        const float t = fromDepth / (fromDepth - toDepth);
+        kept.corners[kept.count++] = {Lerp(from.position, to.position, t),
+                                      Lerp(from.spritePoint, to.spritePoint, t),
+                                      Lerp(from.color, to.color, t)};
+      }
+    }
+    return kept;
+  }
+};
+
+Polygon Clipped(const Quad& quad, const Rect& clip) {
+  return Polygon{{quad[0], quad[1], quad[2], quad[3]}, 4}
+      .Cut(&Vec2::x, clip.min.x, 1)
+      .Cut(&Vec2::x, clip.max.x, -1)
+      .Cut(&Vec2::y, clip.min.y, 1)
+      .Cut(&Vec2::y, clip.max.y, -1);
+}
+
+int HalvingsFor(const Sprite& sprite, const Quad& quad, float pixelsPerUnit) {
+  const Texture* const page = sprite->texture.get();
+  if (!page || !page->IsPage()) return 0;
+  const float across =
+      sprite->uv.Width() * page->Width() / Distance(quad[0].position, quad[1].position);
+  const float upwards =
+      sprite->uv.Height() * page->Height() / Distance(quad[1].position, quad[2].position);
+  float texelsPerPixel = std::min(across, upwards) / pixelsPerUnit;
+  int halvings = 0;
+  for (; halvings < kMostHalvings && texelsPerPixel > kMostTexelsPerPixel; ++halvings) {
+    texelsPerPixel /= 2;
+  }
+  return halvings;
+}
+
+/// Where the sprite lies on its page. The texels of a much reduced page reach past the margin
+/// around each sprite, so there the edge is drawn in, out of reach of the neighbours.
+Rect UvOf(const Sprite& sprite, int halvings) {
+  constexpr float kInsetTexels = 2;
+  if (halvings < kMostHalvings) return sprite->uv;
+  const Vec2 inset{kInsetTexels / sprite->texture->Width(),
+                   kInsetTexels / sprite->texture->Height()};
+  return {sprite->uv.min + inset, sprite->uv.max - inset};
+}
+
+}  // namespace
+
+void DrawList::Begin(Vec2 canvasSize, float pixelsPerUnit) {
+  pixelsPerUnit_ = pixelsPerUnit;
+  clips_.assign(1, Rect::Around({}, canvasSize));
+  coversScreen_ = false;
+  DropBatches();
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Affine& transform, const Rect& rect,
+                         Color color, Blend blend) {
+  AddSpritePart(sprite, kWholeSprite, transform, rect, color, blend);
+}
+
+void DrawList::AddSpritePart(const Sprite& sprite, const Rect& part, const Affine& transform,
+                             const Rect& rect, Color color, Blend blend) {
+  Add(sprite,
+      {{{transform.Apply(rect.min), part.min, color},
+        {transform.Apply({rect.max.x, rect.min.y}), {part.max.x, part.min.y}, color},
+        {transform.Apply(rect.max), part.max, color},
+        {transform.Apply({rect.min.x, rect.max.y}), {part.min.x, part.max.y}, color}}},
+      blend, part == kWholeSprite);
+}
+
+void DrawList::AddQuad(const Sprite& sprite, const Quad& corners, Blend blend) {
+  Add(sprite, corners, blend, /*whole=*/false);
+}
+
+void DrawList::PushClip(const Rect& rect) { clips_.push_back(Clip().Intersection(rect)); }
+
+void DrawList::PopClip() {
+  if (clips_.size() > 1) clips_.pop_back();
+}
+
+Vec2 DrawList::ToPixels(Vec2 point) const {
+  const Rect& canvas = clips_.front();
+  return {(point.x - canvas.min.x) * pixelsPerUnit_, (canvas.max.y - point.y) * pixelsPerUnit_};
+}
+
+void DrawList::Add(const Sprite& sprite, const Quad& corners, Blend blend, bool whole) {
+  if (!sprite) return;
+  Rect bounds{corners[0].position, corners[0].position};
+  bool visible = false;
+  bool solid = true;
+  for (const Corner& corner : corners) {
+    if (!std::isfinite(corner.position.x + corner.position.y)) return;
+    Extend(bounds, corner.position);
+    visible |= corner.color.a >= kInvisible;
+    solid &= corner.color.a > kSolid;
+  }
+  const Rect shown = bounds.Intersection(Clip());
+  if (!visible || shown.Empty()) return;
+
+  Texture* const texture = sprite->texture.get();
+  const Material material{
+      .texture = texture,
+      .halvings = whole ? HalvingsFor(sprite, corners, pixelsPerUnit_) : 0,
+      .blend = blend,
+      .opaque = solid && blend == Blend::Normal && (!texture || texture->Opaque())};
+  if (material.opaque && IsUpright(corners) &&
+      Encloses(shown, clips_.front(), kCoverSlack / pixelsPerUnit_)) {
+    DropBatches();
+    coversScreen_ = true;
+  }
+
+  Batch& batch = BatchFor(material, sprite, shown);
+  const Rect uv = UvOf(sprite, material.halvings);
+  if (clips_.size() == 1 || Encloses(Clip(), bounds)) return Append(batch, uv, corners, shown);
+
+  // Cutting the quad itself, rather than asking the renderer to, lets batches run across clips.
+  const auto [kept, count] = Clipped(corners, Clip());
+  for (int i = 1; i + 1 < count; i += 2) {
+    Append(batch, uv, {kept[0], kept[i], kept[i + 1], kept[std::min(i + 2, count - 1)]}, shown);
+  }
+}
+
+void DrawList::Append(Batch& batch, const Rect& uv, const Quad& corners, const Rect& bounds) {
+  for (const Corner& corner : corners) {
+    batch.vertices.push_back({ToPixels(corner.position),
+                              Pixel::From(corner.color),
+                              {Lerp(uv.min.x, uv.max.x, corner.spritePoint.x),
+                               Lerp(uv.max.y, uv.min.y, corner.spritePoint.y)}});
+  }
+  batch.quadBounds.push_back(bounds);
+  Extend(batch.bounds, bounds.min);
+  Extend(batch.bounds, bounds.max);
+}
+
+/// A quad may be drawn early, in a batch of its own material, if it overlaps nothing drawn since.
+DrawList::Batch& DrawList::BatchFor(const Material& material, const Sprite& sprite,
+                                    const Rect& bounds) {
+  std::size_t quadsSearched = 0;
+  for (std::size_t back = 1; back <= std::min(batchCount_, kBatchesSearched); ++back) {
+    Batch& batch = batches_[batchCount_ - back];
+    if (batch.material == material) return batch;
+    if (!Overlap(batch.bounds, bounds)) continue;
+    quadsSearched += batch.quadBounds.size();
+    if (quadsSearched > kQuadsSearched ||
+        std::any_of(batch.quadBounds.rbegin(), batch.quadBounds.rend(),
+                    [&](const Rect& other) { return Overlap(other, bounds); })) {
+      break;
+    }
+  }
+  if (batchCount_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[batchCount_++];
+  batch.material = material;
+  batch.texture = sprite->texture;
+  batch.bounds = bounds;
+  return batch;
+}
+
+void DrawList::DropBatches() {
+  for (Batch& batch : std::span(batches_.data(), batchCount_)) {
+    batch.texture.reset();
+    batch.vertices.clear();
+    batch.quadBounds.clear();
+  }
+  batchCount_ = 0;
+}
+
+std::size_t DrawList::QuadCount() const {
+  std::size_t count = 0;
+  for (const Batch& batch : Batches()) count += batch.quadBounds.size();
+  return count;
+}
+
+std::uint64_t DrawList::Fingerprint() const {
+  constexpr std::uint64_t kPrime = 0x100000001B3;
+  std::uint64_t print = batchCount_;
+  const auto mix = [&print](std::uint64_t value) { print = (print ^ value) * kPrime + 1; };
+  for (const Batch& batch : Batches()) {
+    mix(batch.texture ? batch.texture->Id() : 0);
+    mix(batch.texture ? batch.texture->Revision() : 0);
+    mix(static_cast<std::uint64_t>(batch.material.blend));
+    mix(std::hash<std::string_view>()({reinterpret_cast<const char*>(batch.vertices.data()),
+                                       batch.vertices.size() * sizeof(Vertex)}));
+  }
+  return print;
+}
+
+}  // namespace engine
