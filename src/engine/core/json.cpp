@@ -70,6 +70,8 @@ std::string Print(const std::function<void(Json&)>& fill, bool indented) {
 
 bool IsNull(const Json& value) { return value.is_null(); }
 
+bool IsNumber(const Json& value) { return value.is_number(); }
+
 void ExpectObject(const Json& value) { Expect(value.is_object(), "an object", value); }
 
 void ForEachItem(const Json& array, const std::function<void(const Json&)>& use) {

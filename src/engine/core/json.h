@@ -46,6 +46,7 @@ void Parse(std::string_view text, const std::function<void(const Json&)>& use);
 std::string Print(const std::function<void(Json&)>& fill, bool indented = false);
 
 bool IsNull(const Json& value);
+bool IsNumber(const Json& value);
 void ExpectObject(const Json& value);
 void ForEachItem(const Json& array, const std::function<void(const Json&)>& use);
 void ForEachMember(const Json& object,
