@@ -42,7 +42,8 @@ Coverage Spread(const Coverage& ink, float radius) {
   // which is what keeps the result as smooth as the letter.
   std::vector<int> pen;
   for (int y = -reach; y <= reach; ++y) {
-    for (int x = -reach; x <= reach; ++x) pen.push_back(std::lround((radius - std::hypot(x, y)) * 255));
+    for (int x = -reach; x <= reach; ++x)
+      pen.push_back(std::lround((radius - std::hypot(x, y)) * 255));
   }
 
   Coverage grown{ink.width + 2 * reach, ink.height + 2 * reach, ink.left - reach, ink.top + reach};
@@ -107,7 +108,9 @@ GlyphAtlas::Glyph GlyphAtlas::Pack(const Coverage& coverage, int rasterSize) {
   }
   page->Apply();
 
-  const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+  const auto point = [](int x, int y) {
+    return Vec2{static_cast<float>(x), static_cast<float>(y)};
+  };
   const Vec2 size = point(width, height);
   const Vec2 corner = point(shelf_.used, shelf_.top);
   const Vec2 bottomLeft = point(coverage.left - kMargin, coverage.top + kMargin - height);
