@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/main_thread.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/ui/graphic.h"
@@ -114,6 +115,7 @@ void Stage::Step(float seconds) {
   ForEachLive([](Component& component) {
     if (component.started_) component.LateUpdate();
   });
+  Sounds().Advance(seconds);
   routines_.EndFrame();
   RunDueHooks();
   RemoveDoomed();

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/scene/stage.h"
+#include "engine/ui/cursor.h"
 #include "engine/window/window.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ void RunFrameLoop(Stage& stage, Window& window) {
 
     stage.Draw(frame);
     window.Present(frame);
+    window.ShowSystemCursor(!CurrentCursor());
     const Duration period(1.0f / static_cast<float>(stage.targetFrameRate));
     std::this_thread::sleep_for(period - Duration(Timer::now() - start));
   }
