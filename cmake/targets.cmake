@@ -13,3 +13,10 @@ function(pellora_layer name)
   target_include_directories(pellora_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(pellora_${name} ${ARGN})
 endfunction()
+
+# Defines a program that is the whole application under the `main` in `source`.
+function(pellora_program name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE pellora_app)
+  add_dependencies(${name} assets)
+endfunction()

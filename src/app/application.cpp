@@ -1,0 +1,31 @@
+#include "app/application.h"
+
+#include "app/scenes.h"
+#include "app/services.h"
+#include "engine/audio/mixer.h"
+#include "foundation/constants.h"
+
+namespace pellora {
+namespace {
+
+/// Keeps the mixer in step with the frames.
+class SoundPacer final : public Component {
+  void LateUpdate() override { Sounds().Advance(DeltaTime()); }
+};
+
+}  // namespace
+
+Application::Application(const Options& options) {
+  ProvideServices(context, options);
+  RegisterScenes(stage);
+  stage.Root().Add<SoundPacer>();
+  if (options.size) stage.canvas.screenSize = *options.size;
+
+  if (options.scene.empty()) {
+    stage.LoadScene(SceneIndex::Splash);
+  } else {
+    stage.LoadScene(options.scene);
+  }
+}
+
+}  // namespace pellora

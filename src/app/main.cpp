@@ -1,0 +1,24 @@
+#include "app/application.h"
+#include "app/run_program.h"
+#include "engine/audio/sound_device.h"
+#include "engine/window/frame_loop.h"
+#include "engine/window/window.h"
+
+namespace pellora {
+namespace {
+
+void Play(const Options& options) {
+  Application application(options);
+  // The window also hears SIGINT and SIGTERM, and reports them as it does its close button.
+  Window& window = application.context.Provide<Window>(
+      WindowOptions{.title = "Pellora", .size = options.size, .icon = "logo/app_icon"});
+  application.context.Adopt<SoundDevice>(MakeSystemSoundDevice());
+  RunFrameLoop(application.stage, window);
+}
+
+}  // namespace
+}  // namespace pellora
+
+int main(int argc, char** argv) {
+  return pellora::RunProgram(pellora::Program::Game, argc, argv, pellora::Play);
+}
