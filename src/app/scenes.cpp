@@ -14,7 +14,10 @@ struct Scene {
 /// In the order of `SceneIndex`.
 std::vector<Scene> GameScenes() {
   return {
-      {"Splash", [](Object& scene) { tween::DelayedCall(scene, 1, [] { Stage::Current().LoadScene("Home"); }); }},
+      {"Splash",
+       [](Object& scene) {
+         tween::DelayedCall(scene, 1, [] { Stage::Current().LoadScene("Home"); });
+       }},
       {"Home", [](Object&) {}},
   };
 }

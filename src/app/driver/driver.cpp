@@ -134,7 +134,8 @@ void Driver::Shot(const std::string& file) {
   std::shared_ptr<Texture> picture;
   try {
     const Vec2 size = stage.canvas.screenSize;
-    if (!window_) window_ = std::make_unique<Window>(WindowOptions{.size = size, .offscreen = true});
+    if (!window_)
+      window_ = std::make_unique<Window>(WindowOptions{.size = size, .offscreen = true});
     window_->Resize(size);
     picture = window_->Capture(frame);
   } catch (const std::runtime_error& error) {

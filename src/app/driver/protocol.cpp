@@ -63,7 +63,9 @@ class Arguments {
   }
 
   /// The first `count` words, for names and paths with blanks in them.
-  std::string Phrase(std::size_t count) const { return {words_[0].begin(), words_[count - 1].end()}; }
+  std::string Phrase(std::size_t count) const {
+    return {words_[0].begin(), words_[count - 1].end()};
+  }
   std::string Phrase() const { return Phrase(Count()); }
 
   std::string Verbatim() const { return std::string(text_); }
