@@ -31,7 +31,7 @@ void TrailRenderer::Draw(DrawList& list, const Placed& placed) {
     const Vec2 along = points_[std::min(index + 1, points_.size() - 1)].position -
                        points_[index > 0 ? index - 1 : 0].position;
     const float freshness = 1 - point.age / settings.time;
-    const float halfWidth = settings.width * freshness / 2;
+    const float halfWidth = index > 0 ? settings.width * freshness / 2 : 0;
     const Vec2 across = Vec2{-along.y, along.x} * (halfWidth / std::max(along.Length(), 1.0f));
     const Color shown = placed.Faded(color.WithAlpha(color.a * freshness));
     return std::pair<DrawList::Corner, DrawList::Corner>{
