@@ -113,7 +113,7 @@ class DurableFile::Follower {
 
 DurableFile::DurableFile(std::string path, FileSystem& files)
     : current_(std::make_unique<Copy>(path, files, FileSystem::Survive::Crash)),
-      lastGood_(std::make_unique<Copy>(path + ".bak", files, FileSystem::Survive::PowerCut)) {}
+      lastGood_(std::make_unique<Copy>(LastGoodPath(path), files, FileSystem::Survive::PowerCut)) {}
 
 DurableFile::~DurableFile() = default;
 

@@ -25,6 +25,8 @@ class DurableFile {
   /// Brings the last good copy up to date.
   ~DurableFile();
 
+  static std::string LastGoodPath(const std::string& path) { return path + ".bak"; }
+
   /// Hands `read` the file or, failing that, the last good copy; false when neither served. One
   /// that cannot be read is logged and kept under another name. Call it before the first `Save`.
   bool Load(const Reader& read);

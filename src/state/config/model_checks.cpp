@@ -1,0 +1,188 @@
+#include "state/config/model_checks.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/json.h"
+#include "puzzle/rules/advance_board_layout_data.h"
+
+namespace pellora::check {
+namespace {
+
+/// Ten levels open the game, and at least one more is needed to repeat.
+constexpr std::size_t kFewestFirstLevels = 11;
+
+/// A board is dealt up to this many kinds, all from journey steps already passed.
+constexpr std::size_t kKindsOfADeal = 15;
+
+void Require(bool holds, std::string_view rule) {
+  if (!holds) throw JsonError(std::string(rule));
+}
+
+void AtLeast(int least, int value, std::string_view name) {
+  if (value < least) throw JsonError(fmt::format("{} must be at least {}", name, least));
+}
+
+template <class List>
+void HasAtLeast(std::size_t least, const List& list, std::string_view name) {
+  if (list.size() < least) throw JsonError(fmt::format("{} must hold at least {}", name, least));
+}
+
+bool IsWholeNumber(const std::string& text) {
+  int number = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, failure] = std::from_chars(text.data(), end, number);
+  return failure == std::errc() && stop == end;
+}
+
+void Level(const UniqTileCountLevelModel& level, Layouts& layouts) {
+  HasAtLeast(1, level.uniqTileBoardModels, "uniqTileBoardModels");
+  if (level.isTimer) AtLeast(1, level.duration, "the duration of a timed level");
+  for (const auto& board : level.uniqTileBoardModels) {
+    AtLeast(1, board.uniqTileCount, "uniqTileCount");
+    layouts.Require(board.id);
+  }
+}
+
+}  // namespace
+
+void Layouts::Require(int id) {
+  if (std::find(sound_.begin(), sound_.end(), id) != sound_.end()) return;
+  if (const auto problem = AdvanceBoardLayoutData::FindProblem(id, resources_)) {
+    throw JsonError(*problem);
+  }
+  sound_.push_back(id);
+}
+
+void Positive(const int& value, Layouts&) { Require(value > 0, "it must be above 0"); }
+
+void Positive(const float& value, Layouts&) { Require(value > 0, "it must be above 0"); }
+
+void FirstLevels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts) {
+  HasAtLeast(kFewestFirstLevels, levels, "the list");
+  Levels(levels, layouts);
+}
+
+void Levels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts) {
+  HasAtLeast(1, levels, "the list");
+  for (const auto& level : levels) Level(level, layouts);
+}
+
+void DailyPuzzles(const MonthlyQuestModel& model, Layouts& layouts) {
+  HasAtLeast(1, model.dailyQuests, "dailyQuests");
+  for (const auto& quest : model.dailyQuests) {
+    HasAtLeast(1, quest.levelModel.boardModels, "boardModels");
+    if (model.isTimerOn) AtLeast(1, quest.levelModel.duration, "the duration of a timed puzzle");
+    for (const auto& board : quest.levelModel.boardModels) {
+      AtLeast(0, board.dif, "dif");
+      layouts.Require(board.id);
+    }
+  }
+}
+
+void Adjuster(const UniqTileAdjusterConfigDataModel& model, Layouts&) {
+  if (!model.enabled) return;
+  for (const auto& step : model.uniqTileAdjusterSteps) {
+    AtLeast(1, step.afterNStartDecrease, "afterNStartDecrease");
+  }
+}
+
+void LevelChest(const CoinChestConfigDataModel& model, Layouts&) {
+  AtLeast(1, model.giftPeriod, "giftPeriod");
+  AtLeast(0, model.firstGiftPeriod, "firstGiftPeriod");
+}
+
+void Journey(const ContentChestData& model, Layouts&) {
+  std::int64_t end = 0;
+  std::size_t kindsAtStart = 0;
+  for (const auto& block : model.contentChestBlocks) {
+    for (const auto& step : block.contentChestBlockSteps) {
+      AtLeast(0, step.levelCount, "levelCount");
+      end += step.levelCount;
+      if (end == 0 && step.tileList) kindsAtStart += step.tileList->size();
+    }
+  }
+  Require(end <= INT32_MAX, "the journey is too long");
+  Require(kindsAtStart >= kKindsOfADeal,
+          fmt::format("the first step must have levelCount 0 and {} tile kinds", kKindsOfADeal));
+}
+
+void GoldenQuest(const GoldenTileQuest& model, Layouts&) {
+  AtLeast(1, model.levelFrequency, "levelFrequency");
+  HasAtLeast(2, model.goldenTileQuestSteps, "goldenTileQuestSteps");
+  for (const auto& step : model.goldenTileQuestSteps) {
+    AtLeast(1, step.targetGoldenTileCount, "targetGoldenTileCount");
+    HasAtLeast(1, step.gifts, "gifts");
+  }
+}
+
+void MonthBar(const DailyQuestConfigModel& model, Layouts&) {
+  HasAtLeast(1, model.dailyQuestStepRewards, "daily_quest_step_rewards");
+  for (const auto& step : model.dailyQuestStepRewards) AtLeast(1, step.count, "count");
+}
+
+void Buildings(const std::vector<BuildingConfig>& buildings, Layouts&) {
+  HasAtLeast(1, buildings, "the list");
+  for (const auto& building : buildings) {
+    HasAtLeast(1, building.item_details, "item_details");
+    for (const auto& item : building.item_details) {
+      Require(std::all_of(item.options.begin(), item.options.end(), IsWholeNumber),
+              "a colour option must be a whole number");
+    }
+  }
+}
+
+void PlayOn(const PlayOnModel& model, Layouts&) {
+  if (model.ExitHomeOnGoldenReward) return;
+  AtLeast(1, model.LevelHideContinueInterval, "LevelHideContinueInterval");
+}
+
+void TimedReward(const TimedRewardModel& model, Layouts&) {
+  if (model.rewardInterEnable) AtLeast(1, model.rewardInterFrequent, "rewardInterFrequent");
+  if (model.noThankEnable) AtLeast(1, model.noThankFrequent, "noThankFrequent");
+}
+
+void PiggyBank(const PiggyBankDataModel& model, Layouts&) {
+  if (!model.enabled || !model.showAtLobbyIfItIsPurchasable) return;
+  AtLeast(1, model.showAtLobbyFrequency, "showAtLobbyFrequency");
+}
+
+void Sale(const IAPSaleModel& model, Layouts&) {
+  // Otherwise a sale would end, and be saved, in every frame.
+  Require(model.SaleDurationAsHours > 0 || model.SaleStartsNHoursLater >= 1,
+          "a sale or the gap after it must take some time");
+  Require(model.SaleStartsNHoursLater >= 0, "SaleStartsNHoursLater must not be negative");
+  Require(model.SalePromotion >= 0, "SalePromotion must not be negative");
+}
+
+void WinStreak(const WinStreakModel& model, Layouts&) {
+  if (!model.enabled) return;
+  AtLeast(1, model.durationInHours, "durationInHours");
+  HasAtLeast(1, model.streakRewards, "streakRewards");
+  for (const auto& entry : model.streakRewards) AtLeast(1, entry.first, "a step of streakRewards");
+}
+
+void WeeklyPrizes(const WeekScoreRewardModel& model, Layouts&) {
+  for (const char* bucket : {"1", "2", "3", "10", "50"}) {
+    Require(model.rewards.contains(bucket), fmt::format(R"(rewards must hold "{}")", bucket));
+  }
+}
+
+void LuckyChain(const LuckyWinChainConfigDataModel& model, Layouts& layouts) {
+  if (!model.enabled) return;
+  AtLeast(1, model.durationInHours, "durationInHours");
+  for (const auto& step : model.luckyWinChainSteps) Level(step.uniqTileCountLevelModel, layouts);
+}
+
+void FrogEvent(const FrogEventDataModel& model, Layouts&) {
+  if (!model.enabled) return;
+  AtLeast(1, model.durationInHour, "durationInHour");
+  AtLeast(2, model.length, "length");
+  HasAtLeast(1, model.rewards, "rewards");
+  HasAtLeast(1, model.costs, "costs");
+  Require(model.minAITime <= model.maxAITime, "minAITime must not be above maxAITime");
+}
+
+}  // namespace pellora::check

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/resources.h"
+#include "state/config/remote_config_manager.h"
+
+/// What the game relies on in a remote value, beyond its shape. Each check throws `JsonError` with
+/// the reason. Little is asked of a feature that is switched off, so that `{"enabled": false}` is
+/// enough to do that.
+namespace pellora::check {
+
+/// Tries each layout once, however many levels name it.
+class Layouts {
+ public:
+  explicit Layouts(const ResourceFolder& resources) : resources_(resources) {}
+
+  void Require(int id);
+
+ private:
+  const ResourceFolder& resources_;
+  std::vector<int> sound_;
+};
+
+void Positive(const int& value, Layouts&);
+void Positive(const float& value, Layouts&);
+
+void FirstLevels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts);
+void Levels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts);
+void DailyPuzzles(const MonthlyQuestModel& model, Layouts& layouts);
+void Adjuster(const UniqTileAdjusterConfigDataModel& model, Layouts&);
+
+void LevelChest(const CoinChestConfigDataModel& model, Layouts&);
+void Journey(const ContentChestData& model, Layouts&);
+void GoldenQuest(const GoldenTileQuest& model, Layouts&);
+void MonthBar(const DailyQuestConfigModel& model, Layouts&);
+void Buildings(const std::vector<BuildingConfig>& buildings, Layouts&);
+
+void PlayOn(const PlayOnModel& model, Layouts&);
+void TimedReward(const TimedRewardModel& model, Layouts&);
+void PiggyBank(const PiggyBankDataModel& model, Layouts&);
+void Sale(const IAPSaleModel& model, Layouts&);
+
+void WinStreak(const WinStreakModel& model, Layouts&);
+void WeeklyPrizes(const WeekScoreRewardModel& model, Layouts&);
+void LuckyChain(const LuckyWinChainConfigDataModel& model, Layouts& layouts);
+void FrogEvent(const FrogEventDataModel& model, Layouts&);
+
+}  // namespace pellora::check

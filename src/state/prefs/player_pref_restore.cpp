@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "state/config/remote_config_manager.h"
+#include "state/controller/game_controller.h"
+#include "state/prefs/player_pref.h"
+
+namespace pellora {
+namespace {
+
+/// What it cost to paint every building before `buildingIndex`.
+int DiamondsSpentBefore(int buildingIndex) {
+  int spent = 0;
+  for (const BuildingConfig& building : RemoteConfigManager::Instance().BuildingConfigModels) {
+    if (building.id >= buildingIndex) continue;
+    for (const BuildingItem& item : building.item_details) AddTo(spent, item.lotus_per_upgrade);
+  }
+  return spent;
+}
+
+}  // namespace
+
+void PlayerPref::Restore(const std::optional<UserInfo>& userInfo) {
+  if (userInfo) {
+    TakeDecoration(*userInfo);
+    const int refund = ConvertOldDecoration(*userInfo);
+    TakeAccount(*userInfo);
+    if (refund > 0) AddTo(Diamond, refund);
+  } else {
+    ClearAccount();
+  }
+  if (GameController::Instance) GameController::Instance->OnAccountRestored();
+  Save();
+}
+
+void PlayerPref::TakeDecoration(const UserInfo& user) {
+  PaintState& inProgress = PaintProcess.Ensure();
+  auto& buildings = DictDecor.Ensure();
+  if (!user.dictDecor) {
+    inProgress.clear();
+    buildings.clear();
+    return;
+  }
+  if (const auto* state = user.dictDecor->Find(std::to_string(user.mapIndex))) inProgress = *state;
+  if (!user.dictDecor->empty()) buildings = *user.dictDecor;
+}
+
+/// A record from before the server kept decoration cannot bring the finished buildings back, so
+/// their price is refunded, once. Returns that refund.
+int PlayerPref::ConvertOldDecoration(const UserInfo& user) {
+  const bool keepsDecoration = user.dictDecor && !user.dictDecor->empty();
+  if (ChangeNewStorageDecorImage || CurrentBuidingIndex == user.mapIndex || keepsDecoration)
+    return 0;
+  ChangeNewStorageDecorImage = true;
+  PaintProcess.Ensure().clear();
+  return DiamondsSpentBefore(CurrentBuidingIndex);
+}
+
+void PlayerPref::TakeAccount(const UserInfo& user) {
+  CurrentBuidingIndex = user.mapIndex;
+  Level = std::clamp(user.level, 0, kHighestLevel);
+  Coin = user.coin;
+  Diamond = user.diamond;
+  SuperUndo = user.superUndo;
+  Undo = user.undo;
+  Shuffle = user.shuffle;
+  TimeStartWinStreak = user.timeStartWinStreak;
+  CurrentWinStreak = user.currentWinStreak;
+  TimeStartFrogEvent = user.timeStartFrogEvent;
+  CurrentFrogIndex = user.currentFrogIndex;
+  FrogEventPlayCount = user.frogEventPlayCount;
+  CollectedFrogGiftIndex = user.collectedFrogGiftIndex;
+  TimeStartLucky = user.timeStartLucky;
+  LuckyIndex = user.luckyIndex;
+  TimeStartInfinityLife = user.timeStartInfinityLife;
+  InfinityLifeDuration = user.infinityLifeDuration;
+  CurrGoldenTileQuestIndex = user.currGoldenTileQuestIndex;
+  CurrGoldenTile = user.currGoldenTile;
+  Sequence = user.sequence;
+}
+
+void PlayerPref::ClearAccount() {
+  if (PaintProcess) PaintProcess->clear();
+  if (DictDecor) DictDecor->clear();
+  IsWaitingNewPicture = false;
+  LastWinStreak = 0;
+  TakeAccount({.level = 0});
+}
+
+}  // namespace pellora
