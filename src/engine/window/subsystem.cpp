@@ -23,3 +23,9 @@ Subsystem::~Subsystem() {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end. Once it is unloaded, the leak checker takes all
+/// that its globals still point at for leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
