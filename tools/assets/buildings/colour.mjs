@@ -20,8 +20,8 @@ export function withAlpha(colour, alpha) {
 
 /** Lighter towards sunlight for positive steps; darker, richer and warmer for negative ones. */
 export function tone(colour, steps) {
-  const lighter = (value, i) =>
-    SUNLIGHT[i] + (Math.min(1, value * 1.07 ** steps) - SUNLIGHT[i]) * 0.8 ** steps;
+  const gain = Math.min(1.05 ** steps, 1 / Math.max(...colour.slice(0, 3)));
+  const lighter = (value, i) => SUNLIGHT[i] + (value * gain - SUNLIGHT[i]) * 0.78 ** steps;
   const darker = (value, i) => value ** (1 - 0.17 * steps) * SHADE_TINT[i] ** -steps;
   return [...colour.slice(0, 3).map(steps > 0 ? lighter : darker), colour[3]];
 }

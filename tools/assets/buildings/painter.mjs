@@ -9,6 +9,7 @@ const OUTLINE_WIDTH = 2;
 const PENCIL = fromHex('#a8978a');
 const FAINT_PENCIL = fromHex('#d9cdc0');
 const SHADOW = fromHex('#4a1f3d');
+const SKETCHED_SHADOW = withAlpha(SHADOW, 0.1);
 const WHITE = fromHex('#ffffff');
 
 /** Looks that lay light or shade over what is beneath, with their default colours. */
@@ -151,7 +152,7 @@ class Painter {
       shape({ fill: 'none', stroke: toHex(ink), 'stroke-width': (width / style.scale).toFixed(2) });
     if (this.sketch) {
       const edge = flat ? outline(FAINT_PENCIL, 1.2) : outline(PENCIL);
-      return shape(paintAs('fill', pale(colour))) + clipped + edge;
+      return shape(paintAs('fill', pale(style.fill.at(-1)))) + clipped + edge;
     }
     if (flat) return shape(this.#fill(style.fill)) + clipped;
 
@@ -193,7 +194,7 @@ class Painter {
 
   #veil(shape, name, { look, fill, scale }) {
     if (look === 'shade' || look === 'shine') return shape(this.#fill(fill));
-    const colour = withAlpha(fill[0], fill[0][3] * (this.sketch ? 0.3 : 1));
+    const colour = this.sketch ? SKETCHED_SHADOW : fill[0];
     if (name === 'ellipse' || name === 'circle') {
       const stops = [1, look === 'shadow' ? 0.8 : 0.35, 0].map((share) => withAlpha(colour, colour[3] * share));
       return shape({ fill: this.#gradient('radial', {}, stops, [0, 0.55, 1]) });
@@ -231,7 +232,7 @@ class Painter {
       0.35,
       tag('feOffset', { in: 'SourceAlpha', dx: 4 / scale, dy: 7 / scale }) +
         tag('feGaussianBlur', { stdDeviation: 3.5 / scale, result: 'moved' }) +
-        flood(withAlpha(SHADOW, this.sketch ? 0.08 : 0.28)) +
+        flood(this.sketch ? SKETCHED_SHADOW : withAlpha(SHADOW, 0.28)) +
         tag('feComposite', { in2: 'moved', operator: 'in' }) +
         tag('feComposite', { in: 'SourceGraphic' }),
     );

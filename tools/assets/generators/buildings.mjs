@@ -10,10 +10,11 @@ const MODEL_FILE = 'models/NewBuildingConfigModel.json';
 const PAINT_TYPE = 1;
 const BACKGROUND = 'background';
 const THUMB_SIDE = 120;
-const THUMB_CORNER = 0.14;
+const THUMB_SCALE = 1.25;
+const THUMB_CORNER = 16;
 
-/** Measuring at half scale gives even sizes, so that sprites fall on whole pixels at 1.5. */
-const MEASURING_SCALE = 0.5;
+/** Measuring small is quick and gives even sizes, which fall on whole pixels at a scale of 1.5. */
+const MEASURING_SCALE = 0.25;
 const CUT_MARGIN = 2;
 
 /** An item of a larger area has a page for each colour, so that only the one on show is loaded. */
@@ -41,7 +42,8 @@ function thumbnail(content, box, isCloseUp) {
   const { x, y } = centreOf(box);
   const zoom = THUMB_SIDE / Math.max(box.width, box.height);
   const transform = `translate(${THUMB_SIDE / 2} ${THUMB_SIDE / 2}) scale(${zoom}) translate(${-x} ${-y})`;
-  const window = tag('rect', { width: THUMB_SIDE, height: THUMB_SIDE, rx: isCloseUp ? THUMB_SIDE * THUMB_CORNER : 0 });
+  const rx = isCloseUp ? THUMB_CORNER : 0;
+  const window = tag('rect', { width: THUMB_SIDE, height: THUMB_SIDE, rx });
   const picture = tag('g', { 'clip-path': 'url(#window)' }, tag('g', { transform }, content));
   return svgDocument(THUMB_SIDE, THUMB_SIDE, tag('clipPath', { id: 'window' }, window) + picture);
 }
@@ -65,6 +67,7 @@ async function cutItem(item, symbols, name, context) {
   const thumbnails = painted.map((content, i) => ({
     path: `buildings/Thumbs_${name}/${item.sprite}_${i + 1}_thumb`,
     svg: thumbnail(content, item.closeUp ?? box, Boolean(item.closeUp)),
+    scale: THUMB_SCALE,
     page: `buildings/${name}-thumbs`,
   }));
   const details = {
