@@ -1,0 +1,162 @@
+#include "home/gui_manager.h"
+
+#include "engine/scene/stage.h"
+#include "engine/ui/paged_view.h"
+#include "foundation/constants.h"
+#include "foundation/widgets/cloud.h"
+#include "foundation/widgets/toast.h"
+#include "home/bars/navigation_bar.h"
+#include "home/bars/user_info_ui.h"
+#include "home/home_page/home_page.h"
+#include "state/ads/ads_controller.h"
+#include "state/audio/audio_manager.h"
+#include "state/config/remote_config_manager.h"
+#include "state/controller/game_controller.h"
+#include "state/prefs/player_pref.h"
+
+// PENDING(level): include the level screen
+
+// PENDING(decor): include the decoration page
+
+namespace pellora {
+
+void GUIManager::Awake() {
+  ScaleCanvas();
+  if (Instance) return;
+  Instance = this;
+  BecomeUiOwner(*this);
+  homePage->BeginArrival();
+}
+
+void GUIManager::Start() {
+  GameController::Instance->state = GameState::Lobby;
+  AudioManager::Instance->PlayBGMusic(0);
+}
+
+void GUIManager::Update() {
+  if (Stage::Current().canvas.screenSize != resolution) ScaleCanvas();
+}
+
+void GUIManager::ScaleCanvas() {
+  Canvas& canvas = Stage::Current().canvas;
+  resolution = canvas.screenSize;
+  const Vec2 reference = canvas.referenceResolution;
+  const bool widerThanReference = reference.x * resolution.y < resolution.x * reference.y;
+  canvas.matchWidthOrHeight = widerThanReference ? 1 : 0;
+}
+
+int GUIManager::GetCurrentPage() const { return scrolPagedRect->CurrentPage(); }
+
+void GUIManager::ShowGame(std::optional<Date> dateTime, std::optional<PlayerInfo> p1,
+                          std::optional<PlayerInfo> p2, int stepIndex) {
+  GameController::Instance->state = GameState::Puzzle;
+  const auto enter = [=, this] {
+    AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START);
+    HideFrogEventPanel();
+    HideMatchingPvp();
+    if (scrolPagedRect->object().ActiveSelf()) LeaveHomePages(/*keepPage=*/dateTime.has_value());
+    HideUserInfo();
+    HideDiamondAndSetting();
+
+    // PENDING(level): Game->SetActive(true), then NewGame(*dateTime) with a date, else
+    // NewGame(*p1, *p2, stepIndex) with both players, else NewGame(false)
+    (void)p1, (void)p2, (void)stepIndex;
+  };
+  Cloud::Instance->Show(*this, enter, [this] {
+    AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START_CLOUD_OPEN);
+    // PENDING(level): Game->StartAnim();
+    AdsController::Instance->ShowBanner(true);
+  });
+}
+
+void GUIManager::LeaveHomePages(bool keepPage) {
+  // PENDING(decor): TaviqPage::Instance->HideDialogPaint();
+  NavigationBar::Instance->Show();
+  // Closed first, so that the home page is not arrived at on the way out.
+  scrolPagedRect->SetActive(false);
+  if (!keepPage) NavigationBar::Instance->JumpTo(PageIndex::Home);
+}
+
+void GUIManager::HideGame(bool showInter, Action cloudClosed, Action cloudOpen) {
+  AdsController::Instance->ShowBanner(false);
+  const auto leave = [this, cloudClosed] {
+    HideDialogComplete();
+    HideGameOver();
+    ShowUserInfo();
+    ShowDiamondAndSetting();
+    if (!scrolPagedRect->object().ActiveSelf()) ReturnToHomePages();
+    NavigationBar::Instance->CheckDaily();
+    GameController::Instance->state = GameState::Lobby;
+    dialogSetting->SetActive(false);
+    // PENDING(level): Game->SetActive(false);
+    if (cloudClosed) cloudClosed();
+  };
+  Cloud::Instance->Show(*this, leave, [showInter, cloudOpen] {
+    AdsController::Instance->ShowBanner(false);
+    AudioManager::Instance->OnBgMusic();
+    if (showInter) AdsController::Instance->ShowInter(AdsType::INTER_HOME);
+    if (cloudOpen) cloudOpen();
+  });
+}
+
+void GUIManager::ReturnToHomePages() {
+  scrolPagedRect->SetActive(true);
+  if (PlayerPref::Instance().Level ==
+      RemoteConfigManager::Instance().PlayOnModel.StartLevelHideContinue) {
+    NavigationBar::Instance->JumpTo(PageIndex::Decor);
+  }
+}
+
+void GUIManager::ShowUserInfo() { userInfoUI->SetActive(true); }
+
+void GUIManager::HideUserInfo() { userInfoUI->SetActive(false); }
+
+void GUIManager::ShowDiamondAndSetting() { userInfoUI->ShowDiamondAndSetting(); }
+
+void GUIManager::HideDiamondAndSetting() { userInfoUI->HideDiamondAndSetting(); }
+
+void GUIManager::LendTopBar(Object& dialog) {
+  userInfoUI->object().SetParent(dialog, /*keepWorldPlacement=*/false);
+  userInfoUI->object().SetAsFirstSibling();
+}
+
+void GUIManager::ReturnTopBar() {
+  userInfoUI->object().SetParent(*topBarLayer, /*keepWorldPlacement=*/false);
+}
+
+void GUIManager::ChangeImageHeart() { userInfoUI->UpdateLifeState(); }
+
+void GUIManager::UpdateLifeClock(std::int64_t milliseconds) {
+  userInfoUI->UpdateLifeClock(milliseconds);
+}
+
+void GUIManager::FullLife() { userInfoUI->FullLife(); }
+
+Tween GUIManager::UpdateCoin(int val, float time) { return userInfoUI->UpdateCoin(val, time); }
+
+Tween GUIManager::UpdateDiamond(int val) { return userInfoUI->UpdateDiamond(val); }
+
+void GUIManager::ShowToast(const std::string& message) { PoolToast::Instance->Show(message); }
+
+Vec2 GUIManager::PositionOf(RewardTarget target) const {
+  switch (target) {
+    case RewardTarget::LifeIcon:
+      return userInfoUI->icLife->WorldPosition();
+    case RewardTarget::CoinIcon:
+      return userInfoUI->icCoin->WorldPosition();
+    case RewardTarget::DiamondIcon:
+      return userInfoUI->icDiamond->WorldPosition();
+    case RewardTarget::GoldenQuestButton:
+      // PENDING(daily): the world position of homePage->goldenTileQuest's golden button
+      return {};
+    case RewardTarget::TopBar:
+      break;
+  }
+  return userInfoUI->object().WorldPosition();
+}
+
+Vec2 GUIManager::CollectionTabPosition() const {
+  return NavigationBar::Instance->ButtonOf(PageIndex::Collection).Icon->WorldPosition();
+}
+
+}  // namespace pellora

@@ -1,0 +1,169 @@
+#include "foundation/dialog/base_dialog.h"
+#include "home/gui_manager.h"
+#include "state/controller/game_controller.h"
+#include "state/economy/app_utils.h"
+#include "state/prefs/player_pref.h"
+
+// PENDING(social): includes
+
+// PENDING(daily): includes
+
+// PENDING(loss): includes
+
+// PENDING(events): includes
+
+namespace pellora {
+namespace {
+
+/// For the shop and the offer of lives: each can be opened from the other.
+void OpenInFront(Object& dialog) {
+  dialog.SetAsLastSibling();
+  dialog.SetActive(true);
+}
+
+}  // namespace
+
+void GUIManager::ShowDialogSetting() {
+  if (!dialogSetting->ActiveSelf()) dialogSetting->SetActive(true);
+}
+
+void GUIManager::HideDialogSetting() {
+  if (dialogSetting->ActiveSelf()) dialogSetting->Get<DialogBase>()->Hide();
+}
+
+void GUIManager::ShowDialogClearData() { dialogClearData->SetActive(true); }
+
+void GUIManager::ShowDialogGiftCode() { dialogGiftCode->SetActive(true); }
+
+void GUIManager::ShowDialogRateUs() {
+  PlayerPref& player = PlayerPref::Instance();
+  player.LastShowRate = AppUtils::GetCurrentMilliseconds();
+  AddTo(player.ShowRateCount, 1);
+  player.Save();
+  // PENDING(social): dialogRateUs->SetActive(true);
+}
+
+void GUIManager::ShowUpdateVersion() {
+  // PENDING(social): dialogUpdateVersion->SetActive(true);
+}
+
+void GUIManager::ShowDialogDisconnect(Action /*onHide*/) {
+  // PENDING(social): dialogDisconnect->Show(std::move(onHide));
+}
+
+void GUIManager::ShowPurchaseConfirm(Action /*onHide*/) {
+  // PENDING(social): dialogPurchaseConfirm->Get<DialogPurchaseConfirm>()->Show(std::move(onHide));
+}
+
+void GUIManager::ShowDialogIAP() {
+  ShowUserInfo();
+  HideDiamondAndSetting();
+  OpenInFront(*dialogIAP);
+}
+
+void GUIManager::HideDialogIAP() {
+  // PENDING(daily): if (dialogIAP->ActiveSelf()) dialogIAP->Get<DialogIAP>()->HideDialog();
+}
+
+void GUIManager::ShowDialogGoldReserve() {
+  // PENDING(events): if (frogEventPanel->object().ActiveSelf()) return;
+  dialogGoldReserve->SetActive(true);
+}
+
+void GUIManager::ShowDialogLeaderboard() { dialogLeaderboard->SetActive(true); }
+
+void GUIManager::ShowDialogWeekScore() { dialogWeekScore->SetActive(true); }
+
+void GUIManager::ShowWeekScoreInfo() { dialogWeekScoreInfo->SetActive(true); }
+
+void GUIManager::ShowDialogMail(bool isShow) { dialogMail->SetActive(isShow); }
+
+void GUIManager::ShowDialogMoreLives(std::optional<Date> /*dateTime*/) {
+  // PENDING(loss): set the dialog's levelName and dateTime
+  OpenInFront(*dialogMoreLives);
+  if (GameController::Instance->state == GameState::Puzzle) {
+    ShowUserInfo();
+    HideDiamondAndSetting();
+  }
+}
+
+void GUIManager::ShowDialogEarnDiamond() { dialogEarnDiamond->SetActive(true); }
+
+void GUIManager::ShowDialogShuffleAds(Action /*onComplete*/) {
+  // PENDING(loss): store the action in dialogShuffleAds, then open it
+}
+
+void GUIManager::HideDialogShuffleAds() {
+  // PENDING(loss): clear the action of dialogShuffleAds, then close it
+}
+
+void GUIManager::ShowGameOver(GameOverType, int, int, PlayType) {
+  // PENDING(loss): dialogGameOver->Show(type, price, collectedGoldenTiles, playType);
+}
+
+void GUIManager::HideGameOver() {
+  // PENDING(loss): dialogGameOver->SetActive(false);
+}
+
+void GUIManager::ShowDialogGiveUp(int, PlayType) {
+  // PENDING(loss): dialogGiveUp->Get<DialogGiveUp>()->Show(collectedGoldenTiles, dailyQuest);
+}
+
+void GUIManager::HideGiveUp() { dialogGiveUp->SetActive(false); }
+
+void GUIManager::ShowDialogQuitGame(int, PlayType) {
+  // PENDING(loss): dialogQuitGame->Get<DialogQuitGame>()->Show(collectedGoldenTile, playType);
+}
+
+void GUIManager::ShowFortunePath(bool /*v*/) {
+  // PENDING(loss): dialogFortunePath->SetActive(v);
+}
+
+void GUIManager::ShowGoldenQuestReward() {
+  // PENDING(daily): dialogGoldenQuestReward->SetActive(true);
+}
+
+void GUIManager::ShowLucky() { luckyGroup->SetActive(true); }
+
+void GUIManager::ShowFrogEventPanel() {
+  // PENDING(events): set frogEventPanel's currentIdx to the saved CurrentFrogIndex, then open it
+}
+
+void GUIManager::HideFrogEventPanel() {
+  // PENDING(events): frogEventPanel->SetActive(false);
+}
+
+void GUIManager::ShowMatchingPvp() {
+  // PENDING(events): dialogMatchingPvp->SetActive(true);
+}
+
+void GUIManager::HideMatchingPvp() {
+  // PENDING(events): dialogMatchingPvp->SetActive(false);
+}
+
+void GUIManager::ShowDialogPvpComplete(const PlayerInfo&, const PlayerInfo&, int, int) {
+  dialogQuitGame->SetActive(false);
+  HideGameOver();
+  HideDialogShuffleAds();
+  dialogIAP->SetActive(false);
+  dialogPurchaseConfirm->SetActive(false);
+  // PENDING(social): dialogDisconnect->SetActive(false);
+
+  // The shop may have left it over the level.
+  HideUserInfo();
+  // PENDING(events): dialogPvpComplete->Show(p1, p2, score1, score2);
+}
+
+void GUIManager::ShowPvpWin() {
+  // PENDING(events): open frogEventPanel, then StartRoutine(frogEventPanel->ShowWin());
+}
+
+void GUIManager::ShowPvpLose() {
+  // PENDING(events): open frogEventPanel, then StartRoutine(frogEventPanel->ShowLose());
+}
+
+void GUIManager::ShowPvpDraw() {
+  // PENDING(events): set frogEventPanel's isDraw, then open it
+}
+
+}  // namespace pellora
