@@ -1,0 +1,144 @@
+#include "engine/ui/text.h"
+
+#include "engine/core/resources.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/localization.h"
+#include "engine/text/utf8.h"
+#include "support/stage_test.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+class Texts : public support::StageTest {
+ protected:
+  Text& Add(std::string text, Vec2 size, const TextStyle& style = {}) {
+    return Scene().AddChild("text", {.size = size}).Add<Text>(std::move(text), style);
+  }
+
+  /// The letters that are shown, with a bar between lines.
+  static std::string Shown(Text& text) {
+    std::u32string shown;
+    const auto& letters = text.Layout().letters;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      if (i > 0 && letters[i].pen.y != letters[i - 1].pen.y) shown += U'|';
+      shown += letters[i].code;
+    }
+    return EncodeUtf8(shown);
+  }
+
+  DrawList list;
+};
+
+TEST(Utf8, ValidTextComesBackAndAnythingElseIsReplaced) {
+  EXPECT_EQ(DecodeUtf8("aé€🐸"), U"aé€🐸");
+  EXPECT_EQ(EncodeUtf8(U"aé€🐸"), "aé€🐸");
+  for (const std::string bad :
+       {"\x80", "\xFF", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+    const std::u32string replaced(bad.size(), kReplacementLetter);
+    EXPECT_EQ(DecodeUtf8(bad), replaced);
+    EXPECT_EQ(DecodeUtf8(bad + "z"), replaced + U"z");
+  }
+}
+
+TEST_F(Texts, LinesBreakAtSpacesAndInsideAWordOnlyWhenTheyMust) {
+  Text& text = Add("oo oo", {}, {.wrap = true});
+  text.object().sizeDelta = text.PreferredSize();
+  const float oneLine = text.PreferredSize().y;
+  for (const auto& [source, shown] : {std::pair{"oo oo", "oooo"},
+                                      {"oo oo oo", "oooo|oo"},
+                                      {"o\no", "o|o"},
+                                      {"o ooooooooo", "o|oooo|oooo|o"}}) {
+    text.SetText(source);
+    EXPECT_EQ(Shown(text), shown);
+  }
+  EXPECT_FLOAT_EQ(text.PreferredSize().y, 4 * oneLine);
+}
+
+TEST_F(Texts, ShrinksToFitAndThenEndsInAnEllipsis) {
+  Text& text = Add("Hi", {200, 40}, {.size = 40, .shrinkToFit = true, .minSize = 20});
+  EXPECT_EQ(text.Layout().fontSize, 40);
+
+  text.SetText("Congratulations");
+  EXPECT_EQ(Shown(text), "Congratulations");
+  EXPECT_THAT(text.Layout().bounds.Width(), testing::AllOf(testing::Gt(185), testing::Le(200.1)));
+
+  text.SetText("Congratulations on a name that goes on and on and on");
+  for (const bool wrap : {false, true}) {
+    text.style.wrap = wrap;
+    EXPECT_EQ(text.Layout().fontSize, 20);
+    EXPECT_EQ(text.Layout().lineCount, 1);
+    EXPECT_LE(text.Layout().bounds.Width(), 200.1);
+    EXPECT_THAT(Shown(text), testing::EndsWith("…"));
+  }
+}
+
+TEST_F(Texts, CapitalsAreCentredInTheRectangleInBothFonts) {
+  Text& text = Add("H", {300, 200}, {.size = 100});
+  text.object().pivot = {0, 0};
+  for (const Font font : {Font::Title, Font::Body}) {
+    text.style.font = font;
+    stage.Draw(list);
+    ASSERT_EQ(list.QuadCount(), 1u);
+    EXPECT_LT(Distance(list.Batches()[0].bounds.Centre(), {150, 100}), 2);
+  }
+}
+
+TEST_F(Texts, TheOutlineFadesWithTheObjectButNotWithTheLetters) {
+  Text& text = Add("H", {});
+  stage.Draw(list);
+  const float plainWidth = list.Batches()[0].bounds.Width();
+
+  text.outline = Outline{.width = 5};
+  text.color.a = 0;
+  text.object().opacity = 0.5f;
+  stage.Draw(list);
+  ASSERT_EQ(list.QuadCount(), 1u);
+  EXPECT_EQ(list.Batches()[0].vertices[0].color, (Pixel{0, 0, 0, 128}));
+  EXPECT_NEAR(list.Batches()[0].bounds.Width(), plainWidth + 10, 3);
+}
+
+TEST_F(Texts, IconTagsCountOnlyInRichText) {
+  Text& text = Add("<sprite=icons/coin>5<sprite=", {});
+  EXPECT_TRUE(text.Layout().icons.empty());
+  text.richText = true;
+  ASSERT_EQ(text.Layout().icons.size(), 1u);
+  EXPECT_EQ(Shown(text), "5<sprite=");
+  EXPECT_GE(text.Layout().letters[0].pen.x, text.Layout().icons[0].rect.max.x);
+}
+
+TEST_F(Texts, ALetterThatTheFontLacksComesFromTheFallback) {
+  const auto ink = [](char32_t letter) {
+    return AppLocal<Typefaces>().Rasterize(Font::Title, letter, 32).values;
+  };
+  EXPECT_FALSE(ink(U'漢').empty());
+  EXPECT_EQ(ink(U'漢'), ink(kReplacementLetter));
+  EXPECT_NE(ink(U'Ж'), ink(kReplacementLetter));
+}
+
+TEST_F(Texts, AFullAtlasLetsGoOfItsOldestPage) {
+  GlyphAtlas atlas;
+  const std::weak_ptr<Texture> first = atlas.Find(Font::Title, U'A', 200, 0).sprite->texture;
+  for (char32_t letter = U'漢'; letter < U'漢' + 200; ++letter) {
+    atlas.Find(Font::Title, letter, 200, 0);
+  }
+  EXPECT_TRUE(first.expired());
+  EXPECT_TRUE(atlas.Find(Font::Title, U'A', 200, 0).sprite);
+}
+
+TEST_F(Texts, WithoutFontsNothingIsDrawnAndTheTableStillTranslates) {
+  support::TempFolder folder;
+  folder.Write("localization/en.json", R"({"Play": "Go"})");
+  context.Provide<ResourceFolder>(folder.Path());
+  EXPECT_EQ(Localize("Play"), "Go");
+  EXPECT_EQ(Localize("Quit"), "Quit");
+
+  Add("Play", {100, 50});
+  stage.Draw(list);
+  EXPECT_EQ(list.QuadCount(), 0u);
+  EXPECT_EQ(log::Count(log::Level::Error), 2) << "the title font and the fallback";
+}
+
+}  // namespace
+}  // namespace engine
