@@ -1,9 +1,11 @@
 #include "app/application.h"
 
+#include "app/managers.h"
 #include "app/scenes.h"
 #include "app/services.h"
 #include "engine/audio/mixer.h"
 #include "foundation/constants.h"
+#include "state/config/firebase_manager.h"
 
 namespace pellora {
 namespace {
@@ -20,10 +22,14 @@ Application::Application(const Options& options) {
   RegisterScenes(stage);
   stage.Root().Add<SoundPacer>();
   if (options.size) stage.canvas.screenSize = *options.size;
+  AddOverlays(stage.Scene());
 
   if (options.scene.empty()) {
     stage.LoadScene(SceneIndex::Splash);
   } else {
+    // What the start-up scene would have left behind.
+    FirebaseManager::InitFirebase();
+    stage.Scene().Instantiate("Managers", AddManagers);
     stage.LoadScene(options.scene);
   }
 }

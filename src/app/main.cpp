@@ -3,15 +3,19 @@
 #include "engine/audio/sound_device.h"
 #include "engine/window/frame_loop.h"
 #include "engine/window/window.h"
+#include "platform/files/data_folder.h"
 
 namespace pellora {
 namespace {
 
 void Play(const Options& options) {
-  Application application(options);
+  // An unusable folder is reported before a window flashes up, and a missing display before the
+  // game has begun.
+  { const DataFolder trial(options.dataDir); }
+
   // The window also hears SIGINT and SIGTERM, and reports them as it does its close button.
-  Window& window = application.context.Provide<Window>(
-      WindowOptions{.title = "Pellora", .size = options.size, .icon = "logo/app_icon"});
+  Window window({.title = "Pellora", .size = options.size, .icon = "logo/app_icon"});
+  Application application(options);
   application.context.Adopt<SoundDevice>(MakeSystemSoundDevice());
   RunFrameLoop(application.stage, window);
 }

@@ -127,7 +127,7 @@ CommandLine ParseCommandLine(Program program, std::vector<std::string> arguments
                         "command \"help\" lists them."
                       : "Pellora, a tile-matching puzzle game.",
                NameOf(program));
-  Options options;
+  Options options{.attended = !driven};
   app.set_version_flag("--version", fmt::format("{} {}", NameOf(program), PELLORA_VERSION));
   AddGameOptions(app, options, driven ? "720x1280" : "portrait 9:16, fitted to the screen");
   if (driven) AddDriverOptions(app, options);

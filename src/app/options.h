@@ -19,6 +19,9 @@ struct Options {
   std::string scene;         ///< A recording scene; empty for the game itself.
   std::optional<Vec2> size;  ///< In pixels.
 
+  /// Whether a player sits at the desktop, to whom notifications should go.
+  bool attended = false;
+
   // The driver's alone.
   std::optional<std::uint64_t> seed;
   std::optional<std::int64_t> now;  ///< Milliseconds since the epoch.

@@ -1,7 +1,8 @@
 #include "app/scenes.h"
 
 #include "engine/scene/stage.h"
-#include "engine/tween/tween.h"
+#include "app/managers.h"
+#include "state/splash/splash_scene.h"
 
 namespace pellora {
 namespace {
@@ -11,13 +12,15 @@ struct Scene {
   Template build;
 };
 
+void BuildSplash(Object& scene) {
+  AddManagers(scene);
+  scene.AddChild("SplashScene", Stretched()).Add<SplashScene>();
+}
+
 /// In the order of `SceneIndex`.
 std::vector<Scene> GameScenes() {
   return {
-      {"Splash",
-       [](Object& scene) {
-         tween::DelayedCall(scene, 1, [] { Stage::Current().LoadScene("Home"); });
-       }},
+      {"Splash", BuildSplash},
       {"Home", [](Object&) {}},
   };
 }

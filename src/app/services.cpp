@@ -3,8 +3,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
-#include "platform/files/data_folder.h"
-#include "platform/settings.h"
+#include "foundation/kit/kit.h"
+#include "state/audio/button_sfx.h"
+#include "state/storage_services.h"
 #include "platform/social/sign_in_service.h"
 
 namespace pellora {
@@ -23,10 +24,12 @@ void ProvideTimeAndChance(Context& context, const Options& options) {
 
 void ProvideServices(Context& context, const Options& options) {
   // Services end in reverse order: what the others use to their last moment comes first.
-  const DataFolder& folder = context.Provide<DataFolder>(options.dataDir);
-  context.Provide<Settings>(Settings::Load(folder.Path()));
   ProvideTimeAndChance(context, options);
   context.Provide<MainThreadQueue>();
+  const bool recording = !options.scene.empty();
+  ProvideStorageServices(context, options.dataDir,
+                         {.throwAway = recording, .showNotifications = options.attended && !recording});
+  context.Provide<kit::ButtonExtras>().add = [](Object& button) { button.Add<ButtonSfx>(); };
 
   context.Provide<SignInService, NoSignIn>();
 }

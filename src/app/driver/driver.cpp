@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/main_thread.h"
 #include "engine/window/window.h"
+#include "state/prefs/player_pref.h"
 
 namespace pellora {
 namespace {
@@ -124,7 +125,7 @@ void Driver::Show() {
   Send({.kind = Kind::FocusGained});
 }
 
-std::string Driver::Player() const { return "{}"; }
+std::string Driver::Player() const { return ToJsonText(PlayerPref::Instance()); }
 
 void Driver::Shot(const std::string& file) {
   Stage& stage = application_->stage;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace pellora::shown {
 namespace {
@@ -60,7 +61,11 @@ Vec2 SizeOf(const Object& object) {
   return object.OnCanvas().Bounds().Size() * Stage::Current().canvas.PixelsPerUnit();
 }
 
-std::optional<std::string> TextOn(const Object& /*object*/) { return std::nullopt; }
+std::optional<std::string> TextOn(const Object& object) {
+  const Text* text = object.Get<Text>();
+  if (!text) return std::nullopt;
+  return text->GetText();
+}
 
 std::optional<std::string> SpriteOn(const Object& object) {
   const Image* image = object.Get<Image>();

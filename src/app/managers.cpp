@@ -1,0 +1,28 @@
+#include "app/managers.h"
+
+#include "engine/ui/debug_console.h"
+#include "foundation/widgets/cloud.h"
+#include "state/audio/audio_manager.h"
+#include "state/controller/game_controller.h"
+
+namespace pellora {
+namespace {
+
+constexpr int kCloudOrder = 10;
+
+}  // namespace
+
+void AddOverlays(Object& scene) {
+  scene.Instantiate("Cloud", [](Object& cloud) {
+        cloud.Place(Stretched());
+        cloud.Add<Cloud>();
+      }).KeepAcrossScenes(kCloudOrder);
+  DebugConsole::Install();
+}
+
+void AddManagers(Object& scene) {
+  scene.AddChild("GameController").Add<GameController>();
+  scene.AddChild("AudioManager").Add<AudioManager>();
+}
+
+}  // namespace pellora
