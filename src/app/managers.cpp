@@ -13,10 +13,13 @@ constexpr int kCloudOrder = 10;
 }  // namespace
 
 void AddOverlays(Object& scene) {
-  scene.Instantiate("Cloud", [](Object& cloud) {
-        cloud.Place(Stretched());
-        cloud.Add<Cloud>();
-      }).KeepAcrossScenes(kCloudOrder);
+  scene
+      .Instantiate("Cloud",
+                   [](Object& cloud) {
+                     cloud.Place(Stretched());
+                     cloud.Add<Cloud>();
+                   })
+      .KeepAcrossScenes(kCloudOrder);
   DebugConsole::Install();
 }
 

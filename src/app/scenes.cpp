@@ -1,7 +1,7 @@
 #include "app/scenes.h"
 
-#include "engine/scene/stage.h"
 #include "app/managers.h"
+#include "engine/scene/stage.h"
 #include "state/splash/splash_scene.h"
 
 namespace pellora {

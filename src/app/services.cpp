@@ -4,9 +4,9 @@
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
 #include "foundation/kit/kit.h"
+#include "platform/social/sign_in_service.h"
 #include "state/audio/button_sfx.h"
 #include "state/storage_services.h"
-#include "platform/social/sign_in_service.h"
 
 namespace pellora {
 namespace {
@@ -27,8 +27,9 @@ void ProvideServices(Context& context, const Options& options) {
   ProvideTimeAndChance(context, options);
   context.Provide<MainThreadQueue>();
   const bool recording = !options.scene.empty();
-  ProvideStorageServices(context, options.dataDir,
-                         {.throwAway = recording, .showNotifications = options.attended && !recording});
+  ProvideStorageServices(
+      context, options.dataDir,
+      {.throwAway = recording, .showNotifications = options.attended && !recording});
   context.Provide<kit::ButtonExtras>().add = [](Object& button) { button.Add<ButtonSfx>(); };
 
   context.Provide<SignInService, NoSignIn>();

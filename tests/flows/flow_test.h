@@ -13,7 +13,8 @@ namespace pellora {
 
 class PlayerPref;
 
-/// Plays the real application by real taps, in a data folder of its own, from a fixed seed and date.
+/// Plays the real application by real taps, in a data folder of its own, from a fixed seed and
+/// date.
 ///
 ///     TEST_F(ShopFlow, BuyingSpendsCoins) {
 ///       LaunchToHome([](PlayerPref& player) { player.Coin = 500; });
