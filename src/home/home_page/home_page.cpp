@@ -1,0 +1,104 @@
+#include "home/home_page/home_page.h"
+
+#include <fmt/core.h>
+
+#include "engine/text/localization.h"
+#include "foundation/constants.h"
+#include "home/gui_manager.h"
+#include "state/config/remote_config_manager.h"
+#include "state/controller/game_controller.h"
+#include "state/economy/app_utils.h"
+#include "state/economy/purchaser.h"
+#include "state/prefs/player_pref.h"
+
+// PENDING(loss): include the win-streak button
+
+// PENDING(events): include the frog button
+
+// PENDING(daily): include the golden quest's bar
+
+namespace pellora {
+
+void HomePage::Awake() {
+  if (!Instance) Instance = this;
+}
+
+void HomePage::OnEnable() {
+  ShowOpenFeatures();
+  UpdateLevelLabel();
+  UpdateSafe();
+  if (GUIManager::Instance && GUIManager::Instance->GetCurrentPage() == PageIndex::Home) {
+    BeginArrival();
+  }
+}
+
+void HomePage::Start() {
+  GUIManager& ui = *GUIManager::Instance;
+  const auto& update = RemoteConfigManager::Instance().ForceUpdateModel;
+  if (update.enabled && update.version > Config::VERSION) ui.ShowUpdateVersion();
+
+  BtnPlay->onClick.Subscribe(*this, [this] { Play(); });
+  BtnRemoveAd->onClick.Subscribe(*this, [this] {
+    if (const auto* offer = Purchaser::removeAdProduct()) Purchaser::ProcessResult(*offer);
+    BtnRemoveAd->SetActive(false);
+  });
+  BtnLucky->onClick.Subscribe(ui, [&ui] { ui.ShowLucky(); });
+  BtnGoldReserve->onClick.Subscribe(ui, [&ui] { ui.ShowDialogGoldReserve(); });
+  BtnLeaderboard->onClick.Subscribe(ui, [&ui] { ui.ShowDialogLeaderboard(); });
+  BtnMail->onClick.Subscribe(ui, [&ui] { ui.ShowDialogMail(true); });
+  BtnShare->onClick.Subscribe(*this, [this] { Share(); });
+  BtnInvite->onClick.Subscribe(*this, [this] { Invite(); });
+}
+
+void HomePage::ShowOpenFeatures() {
+  const PlayerPref& player = PlayerPref::Instance();
+  const RemoteConfigManager& config = RemoteConfigManager::Instance();
+
+  const auto& piggy = config.PiggyBankDataModel;
+  BtnGoldReserve->SetActive(piggy.enabled && player.Level >= piggy.firstLevelToShow);
+
+  // PENDING(loss): btnWinStreak->SetActive(AppUtils::WinStreakEnable());
+
+  // PENDING(events): btnFrog->SetActive(AppUtils::IsFrogEventEnable());
+
+  BtnLucky->SetActive(AppUtils::IsLuckyEnable());
+  BtnLeaderboard->SetActive(AppUtils::CanShowLeaderboard());
+  BtnMail->SetActive(player.SCWeekReward.has_value());
+  BtnRemoveAd->SetActive(!player.NoAdsPurchased && Purchaser::removeAdProduct());
+
+  const auto& share = config.ShareFBModel;
+  const bool socialOpen = share.enabled && player.Level >= share.firstLevelToShow;
+  BtnShare->SetActive(socialOpen && CanReceivedLiveAfterShareFB());
+  BtnInvite->SetActive(socialOpen && CanReceivedCoinAfterInviteFB());
+}
+
+void HomePage::ShowGoldenQuestIfOpen() {
+  // PENDING(daily): goldenTileQuest->SetActive(Level >= GoldenTileQuestConfig.firstLevelToShow);
+}
+
+void HomePage::UpdateLevelLabel() {
+  TxtLevel->SetText(fmt::format("{} {}", Localize("Level"), PlayerPref::Instance().Level + 1));
+}
+
+void HomePage::UpdateSafe() {
+  const auto& piggy = RemoteConfigManager::Instance().PiggyBankDataModel;
+  if (!piggy.enabled) return;
+  const int saved = PlayerPref::Instance().GoldReverse;
+  TxtGoldReverse->SetText(std::to_string(saved));
+  const char* const animation = saved < piggy.GetMaxCoin() ? "SmallIdle" : "SmallFull";
+  if (safeSkeleton->Animation() != animation) safeSkeleton->Play(animation, {.loop = true});
+}
+
+void HomePage::Play() {
+  GUIManager& ui = *GUIManager::Instance;
+  if (RemoteConfigManager::Instance().WinStreakModel.infoPopUpEnabled &&
+      AppUtils::CanShowFortunePath()) {
+    ui.ShowFortunePath(true);
+  } else if (!GameController::Instance->IsInfinityLife() && PlayerPref::Instance().Life <= 0) {
+    ui.ShowDialogMoreLives();
+  } else {
+    ui.ShowGame();
+  }
+}
+
+}  // namespace pellora

@@ -1,0 +1,104 @@
+#include "foundation/constants.h"
+#include "home/gui_manager.h"
+#include "home/home_page/home_page.h"
+#include "state/config/remote_config_manager.h"
+#include "state/controller/game_controller.h"
+#include "state/prefs/player_pref.h"
+
+// PENDING(win): include the reward dialog
+
+// PENDING(daily): include the golden quest's bar
+
+// PENDING(decor): include the decoration page and the tutorial
+
+namespace pellora {
+namespace {
+
+constexpr float kFirstArrivalDelay = 0.01f;
+
+/// Lets the page slide in, or the cloud begin to open.
+constexpr float kReturnDelay = 0.5f;
+
+bool IsMultiple(int count, int period) { return period > 0 && count % period == 0; }
+
+}  // namespace
+
+void HomePage::BeginArrival() {
+  arrival_.Stop();
+  arrival_ = GUIManager::Instance->StartRoutine(SetupUserInfo());
+}
+
+Routine HomePage::SetupUserInfo() {
+  const float delay = firstSetup ? kReturnDelay : kFirstArrivalDelay;
+  co_await Seconds(delay);
+  // Play was tapped meanwhile: the rewards keep until the next arrival.
+  if (GameController::Instance->state == GameState::Puzzle) co_return;
+
+  firstSetup = true;
+  UpdateSafe();
+  // PENDING(win): on GUIManager::Instance->dialogReward->onRewardCompleted, Unsubscribe(*this) and
+  // then Subscribe(*this, [this] { OnDialogRewardCompleted(); })
+  UpdateLevelLabel();
+  ShowGoldenQuestIfOpen();
+
+  if (PlayerPref::Instance().CollectedGoldenTile > 0) {
+    CollectGoldenTile();
+  } else {
+    PresentPendingRewards();
+  }
+}
+
+void HomePage::CollectGoldenTile() {
+  isProcessGoldenReward = true;
+  goldenTiles = PlayerPref::Instance().CollectedGoldenTile;
+  GUIManager::Instance->ShowReward({{.type = GiftType::Golden, .amount = goldenTiles}});
+  // PENDING(daily): advance the quest by the tiles (SaveGoldenQuestRewardToPreference)
+}
+
+void HomePage::OnDialogRewardCompleted() {
+  GUIManager::Instance->HideReward();
+  if (isProcessGoldenReward) {
+    // PENDING(daily): on goldenTileQuest's completion event, Unsubscribe(*this) and then Subscribe
+    // OnGoldenTileProcessBarCompleted; then goldenTileQuest->UpdateProgress(goldenTiles)
+    OnGoldenTileProcessBarCompleted();
+    return;
+  }
+  CheckPaintTutorial();
+  PresentPendingRewards();
+}
+
+void HomePage::OnGoldenTileProcessBarCompleted() {
+  goldenTiles = 0;
+  isProcessGoldenReward = false;
+  // PENDING(daily): if (goldenTileQuest->continueIncreaseValue >= 0) return ShowGoldenQuestReward()
+  PresentPendingRewards();
+}
+
+void HomePage::CheckPaintTutorial() {
+  const RemoteConfigManager& config = RemoteConfigManager::Instance();
+  if (!config.PaintTutorialEnable ||
+      PlayerPref::Instance().Level != config.PlayOnModel.StartLevelHideContinue) {
+    return;
+  }
+  // PENDING(decor): ShowPaintTutorial at the upgrade button of the first item with currentLevel 0
+}
+
+void HomePage::PresentPendingRewards() {
+  if (!GUIManager::Instance->CheckIfRewardsAvailable()) OnReady();
+}
+
+void HomePage::OnReady() {
+  const bool firstDecision = std::exchange(sessionStart, false);
+  const PlayerPref& player = PlayerPref::Instance();
+  const auto& piggy = RemoteConfigManager::Instance().PiggyBankDataModel;
+  if (player.GoldReverse < piggy.GetMinCoin()) return;
+
+  ++piggyRequest;
+  if ((firstDecision && piggy.showAtSessionStartIfItIsPurchasable) ||
+      (piggy.showAtLobbyIfItIsPurchasable && IsMultiple(piggyRequest, piggy.showAtLobbyFrequency)) ||
+      IsMultiple(player.Level, piggy.showOnLevelWonFrequency)) {
+    GUIManager::Instance->ShowDialogGoldReserve();
+  }
+}
+
+}  // namespace pellora

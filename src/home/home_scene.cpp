@@ -1,0 +1,147 @@
+#include "home/home_scene.h"
+
+#include "engine/ui/paged_view.h"
+#include "engine/ui/safe_area_fitter.h"
+#include "foundation/constants.h"
+#include "foundation/pools/pool_manager.h"
+#include "foundation/widgets/toast.h"
+#include "home/bars/navigation_bar.h"
+#include "home/bars/user_info_ui.h"
+#include "home/gui_manager.h"
+#include "home/home_page/home_page.h"
+
+// PENDING(level): includes
+
+// PENDING(loss): includes
+
+// PENDING(win): includes
+
+// PENDING(social): includes
+
+// PENDING(daily): includes
+
+// PENDING(events): includes
+
+// PENDING(decor): includes
+
+namespace pellora {
+namespace {
+
+Object& AddLayer(Object& parent, std::string name) {
+  return parent.AddChild(std::move(name), Stretched());
+}
+
+/// A closed screen, in front of those added before it.
+template <class Screen, class... Args>
+Screen& AddScreen(Object& parent, std::string name, Args&&... args) {
+  Screen& screen = AddLayer(parent, std::move(name)).Add<Screen>(std::forward<Args>(args)...);
+  screen.SetActive(false);
+  return screen;
+}
+
+// PENDING(home): remove once every screen has taken its place as AddScreen<Its class>
+using Vacant = Component;
+
+void AddPools(Object& scene) {
+  [[maybe_unused]] auto& pools = scene.AddChild("PoolManager").Add<PoolManager>();
+
+  // PENDING(level): pools.poolTile = pools.AddPool<PoolTile>("poolTile");
+
+  // PENDING(decor): pools.poolPaintPen
+
+  // PENDING(events): pools.poolLuckyCard
+
+  // PENDING(social): pools.poolLeaderboardItem
+}
+
+/// All four start awake, since other screens reach them before they have been visited.
+void AddHomePages(GUIManager& ui, Object& root) {
+  auto& pages = AddLayer(root, "scrolPagedRect").Add<PagedView>(PageIndex::Home);
+  ui.scrolPagedRect = pages;
+
+  pages.AddPage("TaviqPage");  // PENDING(decor): .Add<TaviqPage>()
+
+  ui.homePage = pages.AddPage("HomePage").Add<HomePage>();
+
+  pages.AddPage("DailyPage");  // PENDING(daily): .Add<the daily page>()
+
+  pages.AddPage("CollectionPage");  // PENDING(decor): .Add<CollectionPage>()
+
+  pages.object().AddChild("NavigationBar").Add<NavigationBar>(pages);
+
+  // PENDING(decor): ui.tutorialManager = AddLayer(root, "TutorialManager").Add<TutorialManager>();
+}
+
+/// The balances stay in sight over these, and can be tapped for more.
+void AddScreensUnderTopBar(GUIManager& ui, Object& root) {
+  // PENDING(events): ui.frogEventPanel = AddScreen<FrogEventPanel>(root, "FrogEventPanel");
+
+  ui.luckyGroup = AddScreen<Vacant>(root, "LuckyGroup").object();  // PENDING(events)
+
+  // PENDING(loss): ui.dialogFortunePath = AddScreen<DialogFortunePath>(root, "DialogFortunePath");
+
+  ui.dialogEarnDiamond = AddScreen<Vacant>(root, "DialogPlayToEarnDiamond").object();  // PENDING(loss)
+
+  // PENDING(level): ui.Game = AddScreen<LevelGui>(root, "LevelGui");
+
+  // PENDING(loss): ui.dialogShuffleAds = AddScreen<DialogShuffleAds>(root, "DialogShuffleAds");
+
+  // PENDING(loss): ui.dialogGameOver = AddScreen<DialogGameOver>(root, "DialogGameOver");
+
+  ui.dialogGiveUp = AddScreen<Vacant>(root, "DialogGiveUp").object();  // PENDING(loss)
+
+  // Whichever of these two was opened last is in front.
+  Object& refills = AddLayer(root, "refills");
+  ui.dialogMoreLives = AddScreen<Vacant>(refills, "DialogMoreLives").object();  // PENDING(loss)
+
+  ui.dialogIAP = AddScreen<Vacant>(refills, "DialogIAP").object();  // PENDING(daily)
+}
+
+void AddTopBar(GUIManager& ui, Object& root) {
+  ui.topBarLayer = AddLayer(root, "topBarLayer");
+  ui.topBarLayer->Add<SafeAreaFitter>();
+  ui.userInfoUI = ui.topBarLayer->AddChild("UserInfoUI").Add<UserInfoUI>();
+}
+
+void AddScreensOverTopBar(GUIManager& ui, Object& root) {
+  ui.dialogLeaderboard = AddScreen<Vacant>(root, "DialogLeaderboard").object();  // PENDING(social)
+  ui.dialogWeekScore = AddScreen<Vacant>(root, "DialogFortunePathLeaderBoard").object();
+  ui.dialogWeekScoreInfo = AddScreen<Vacant>(root, "DialogWeekScoreInfo").object();
+  ui.dialogMail = AddScreen<Vacant>(root, "DialogMail").object();
+
+  ui.dialogSetting = AddScreen<Vacant>(root, "DialogSetting").object();  // PENDING(social)
+  ui.dialogGiftCode = AddScreen<Vacant>(root, "DialogGiftCode").object();
+  ui.dialogClearData = AddScreen<Vacant>(root, "DialogClearData").object();
+
+  ui.dialogQuitGame = AddScreen<Vacant>(root, "DialogQuitGame").object();  // PENDING(loss)
+
+  ui.dialogGoldReserve = AddScreen<Vacant>(root, "DialogGoldReserve").object();  // PENDING(daily)
+
+  // PENDING(events): ui.dialogMatchingPvp, then ui.dialogPvpComplete
+
+  // PENDING(win): ui.dialogComplete, ui.dialogDailyComplete, ui.dialogOpenChest,
+  // ui.dialogOpenPvpChest, then ui.dialogReward
+
+  // PENDING(daily): ui.dialogGoldenQuestReward
+
+  // PENDING(social): ui.dialogRateUs, this one, ui.dialogDisconnect, then ui.dialogUpdateVersion
+  ui.dialogPurchaseConfirm = AddScreen<Vacant>(root, "DialogPurchaseConfirm").object();
+}
+
+}  // namespace
+
+void BuildHomeScene(Object& scene) {
+  AddPools(scene);
+
+  // From the back to the front.
+  Object& root = AddLayer(scene, "GUIManager");
+  auto& ui = root.Add<GUIManager>();
+  AddHomePages(ui, root);
+  AddScreensUnderTopBar(ui, root);
+  AddTopBar(ui, root);
+  AddScreensOverTopBar(ui, root);
+  ui.effectsLayer = AddLayer(root, "effectsLayer");
+  AddLayer(root, "PoolToast").Add<PoolToast>();
+}
+
+}  // namespace pellora
