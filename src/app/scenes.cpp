@@ -2,6 +2,7 @@
 
 #include "app/managers.h"
 #include "engine/scene/stage.h"
+#include "home/home_scene.h"
 #include "state/splash/splash_scene.h"
 
 namespace pellora {
@@ -21,7 +22,7 @@ void BuildSplash(Object& scene) {
 std::vector<Scene> GameScenes() {
   return {
       {"Splash", BuildSplash},
-      {"Home", [](Object&) {}},
+      {"Home", BuildHomeScene},
   };
 }
 

@@ -29,6 +29,8 @@ void GUIManager::Awake() {
 }
 
 void GUIManager::Start() {
+  // Every page has been woken with the scene; from now on only the current one is active.
+  scrolPagedRect->SetCurrentPage(GetCurrentPage(), /*slide=*/false);
   GameController::Instance->state = GameState::Lobby;
   AudioManager::Instance->PlayBGMusic(0);
 }

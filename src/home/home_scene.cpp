@@ -67,6 +67,7 @@ void AddHomePages(GUIManager& ui, Object& root) {
 
   pages.AddPage("CollectionPage");  // PENDING(decor): .Add<CollectionPage>()
 
+  for (int page = 1; page <= pages.PageCount(); ++page) pages.Page(page).SetActive(true);
   pages.object().AddChild("NavigationBar").Add<NavigationBar>(pages);
 
   // PENDING(decor): ui.tutorialManager = AddLayer(root, "TutorialManager").Add<TutorialManager>();

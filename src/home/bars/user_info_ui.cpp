@@ -3,6 +3,7 @@
 #include "foundation/extensions/tween_extension.h"
 #include "home/bars/balance_label.h"
 #include "home/gui_manager.h"
+#include "level_screen/count_down_clock.h"
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
 #include "state/prefs/player_pref.h"
@@ -55,14 +56,14 @@ void UserInfoUI::UpdateLifeState() {
   imgHeart->sprite = endless ? infinity : heart;
 }
 
-void UserInfoUI::UpdateLifeClock(std::int64_t /*milliseconds*/) {
+void UserInfoUI::UpdateLifeClock(std::int64_t milliseconds) {
   UpdateLifeState();
-  // PENDING(home): clock->UpdateLifeClock(milliseconds);
+  clock->UpdateLifeClock(milliseconds);
 }
 
 void UserInfoUI::FullLife() {
   UpdateLifeState();
-  // PENDING(home): clock->FullLife();
+  clock->FullLife();
 }
 
 void UserInfoUI::ShowDiamondAndSetting() {

@@ -1,6 +1,7 @@
 #include "foundation/kit/kit.h"
 #include "home/bars/balance_label.h"
 #include "home/bars/user_info_ui.h"
+#include "level_screen/count_down_clock.h"
 
 namespace pellora {
 namespace {
@@ -38,7 +39,7 @@ void UserInfoUI::Build() {
   infinity = LoadSprite("icons/heart_infinity");
   txtLife = kit::Title(*icLife, "txtLife",
                        {.at = {0, 3}, .size = {56, 48}, .fontSize = 34, .outline = palette::kWarn.lip});
-  // PENDING(home): the clock on lives.text
+  clock = lives.text.object().Add<CountDownClock>();
 
   const CounterParts coins = AddCounter(bar, "btnCoin", "icons/coin", -34, 172);
   btnCoin = coins.button;
