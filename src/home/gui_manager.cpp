@@ -8,7 +8,7 @@
 #include "home/bars/navigation_bar.h"
 #include "home/bars/user_info_ui.h"
 #include "home/home_page/home_page.h"
-#include "state/ads/ads_controller.h"
+// PENDING(home): #include "state/ads/ads_controller.h"
 #include "state/audio/audio_manager.h"
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
@@ -53,7 +53,7 @@ void GUIManager::ShowGame(std::optional<Date> dateTime, std::optional<PlayerInfo
                           std::optional<PlayerInfo> p2, int stepIndex) {
   GameController::Instance->state = GameState::Puzzle;
   const auto enter = [=, this] {
-    AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START);
+    // PENDING(home): AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START);
     HideFrogEventPanel();
     HideMatchingPvp();
     if (scrolPagedRect->object().ActiveSelf()) LeaveHomePages(/*keepPage=*/dateTime.has_value());
@@ -65,9 +65,9 @@ void GUIManager::ShowGame(std::optional<Date> dateTime, std::optional<PlayerInfo
     (void)p1, (void)p2, (void)stepIndex;
   };
   Cloud::Instance->Show(*this, enter, [this] {
-    AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START_CLOUD_OPEN);
+    // PENDING(home): AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START_CLOUD_OPEN);
     // PENDING(level): Game->StartAnim();
-    AdsController::Instance->ShowBanner(true);
+    // PENDING(home): AdsController::Instance->ShowBanner(true);
   });
 }
 
@@ -80,7 +80,7 @@ void GUIManager::LeaveHomePages(bool keepPage) {
 }
 
 void GUIManager::HideGame(bool showInter, Action cloudClosed, Action cloudOpen) {
-  AdsController::Instance->ShowBanner(false);
+  // PENDING(home): AdsController::Instance->ShowBanner(false);
   const auto leave = [this, cloudClosed] {
     HideDialogComplete();
     HideGameOver();
@@ -94,9 +94,9 @@ void GUIManager::HideGame(bool showInter, Action cloudClosed, Action cloudOpen) 
     if (cloudClosed) cloudClosed();
   };
   Cloud::Instance->Show(*this, leave, [showInter, cloudOpen] {
-    AdsController::Instance->ShowBanner(false);
+    // PENDING(home): AdsController::Instance->ShowBanner(false);
     AudioManager::Instance->OnBgMusic();
-    if (showInter) AdsController::Instance->ShowInter(AdsType::INTER_HOME);
+    // PENDING(home): if (showInter) AdsController::Instance->ShowInter(AdsType::INTER_HOME);
     if (cloudOpen) cloudOpen();
   });
 }

@@ -81,7 +81,8 @@ void AddScreensUnderTopBar(GUIManager& ui, Object& root) {
 
   // PENDING(loss): ui.dialogFortunePath = AddScreen<DialogFortunePath>(root, "DialogFortunePath");
 
-  ui.dialogEarnDiamond = AddScreen<Vacant>(root, "DialogPlayToEarnDiamond").object();  // PENDING(loss)
+  ui.dialogEarnDiamond =
+      AddScreen<Vacant>(root, "DialogPlayToEarnDiamond").object();  // PENDING(loss)
 
   // PENDING(level): ui.Game = AddScreen<LevelGui>(root, "LevelGui");
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "level_screen/game_over_type.h"
+#include "puzzle/rules/level_property.h"
 #include "state/models/reward_info.h"
 #include "state/player_info.h"
 #include "state/ui_owner.h"
@@ -13,8 +14,6 @@
 namespace pellora {
 
 class LevelGui;
-enum class PlayType;
-struct LevelProperty;
 
 /// What the level screen and its dialogs need of the owner of the home scene's screens.
 class LevelUiOwner : public UiOwner {

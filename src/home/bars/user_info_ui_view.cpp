@@ -14,7 +14,8 @@ struct CounterParts {
 };
 
 /// A balance that can be tapped for more.
-CounterParts AddCounter(Object& row, std::string name, std::string_view icon, float x, float width) {
+CounterParts AddCounter(Object& row, std::string name, std::string_view icon, float x,
+                        float width) {
   Text& text = kit::Counter(row, std::move(name), icon, {.at = {x, 0}, .size = {width, 54}});
   Object& pill = *text.object().Parent();
   Object& picture = *pill.Find("icon");
@@ -37,8 +38,9 @@ void UserInfoUI::Build() {
   icLife = imgHeart->object();
   heart = imgHeart->sprite;
   infinity = LoadSprite("icons/heart_infinity");
-  txtLife = kit::Title(*icLife, "txtLife",
-                       {.at = {0, 3}, .size = {56, 48}, .fontSize = 34, .outline = palette::kWarn.lip});
+  txtLife =
+      kit::Title(*icLife, "txtLife",
+                 {.at = {0, 3}, .size = {56, 48}, .fontSize = 34, .outline = palette::kWarn.lip});
   clock = lives.text.object().Add<CountDownClock>();
 
   const CounterParts coins = AddCounter(bar, "btnCoin", "icons/coin", -34, 172);

@@ -95,7 +95,8 @@ void HomePage::OnReady() {
 
   ++piggyRequest;
   if ((firstDecision && piggy.showAtSessionStartIfItIsPurchasable) ||
-      (piggy.showAtLobbyIfItIsPurchasable && IsMultiple(piggyRequest, piggy.showAtLobbyFrequency)) ||
+      (piggy.showAtLobbyIfItIsPurchasable &&
+       IsMultiple(piggyRequest, piggy.showAtLobbyFrequency)) ||
       IsMultiple(player.Level, piggy.showOnLevelWonFrequency)) {
     GUIManager::Instance->ShowDialogGoldReserve();
   }

@@ -53,7 +53,8 @@ void HomePage::Invite() {
 }
 
 void HomePage::OnShared(const SocialResult& result) {
-  if (result.cancelled || !result.error.empty()) return GUIManager::Instance->ShowToast("Cancelled");
+  if (result.cancelled || !result.error.empty())
+    return GUIManager::Instance->ShowToast("Cancelled");
   if (!result.id.empty()) return;
   PlayerPref& player = PlayerPref::Instance();
   RewardUse(player.LastShareFB, player.ShareFBCount);

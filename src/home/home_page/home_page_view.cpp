@@ -13,8 +13,8 @@ namespace {
 
 /// Buttons stack from its top, and close up when one is hidden.
 Object& AddSideColumn(Object& parent, std::string name, float x, Anchors corner) {
-  Object& column = parent.AddChild(std::move(name),
-                                   {{x, -236}, {kit::kSideButtonSize.x, 0}, corner, {0.5f, 1}});
+  Object& column =
+      parent.AddChild(std::move(name), {{x, -236}, {kit::kSideButtonSize.x, 0}, corner, {0.5f, 1}});
   column.Add<VerticalLayout>(LayoutOptions{.spacing = {0, 12}, .fitHeight = true});
   return column;
 }
@@ -31,7 +31,8 @@ void HomePage::Build() {
   bodyContent = object().AddChild("bodyContent", Stretched());
 
   Object& questPlace = bodyContent->AddChild("questPlace", {{0, -160}, {480, 90}, anchor::kTop});
-  // PENDING(daily): goldenTileQuest = questPlace.AddChild("goldenTileQuest", Stretched()).Add<...>();
+  // PENDING(daily): goldenTileQuest = questPlace.AddChild("goldenTileQuest",
+  // Stretched()).Add<...>();
   (void)questPlace;
 
   Object& left = AddSideColumn(*bodyContent, "leftButtons", 72, anchor::kTopLeft);
@@ -56,8 +57,9 @@ void HomePage::Build() {
   BtnMail = AddSideButton(right, "BtnMail", "icons/mail", "Prize");
   kit::Badge(BtnMail->object(), "badge", "1", {-12, -12}, anchor::kTopRight);
 
-  BtnPlay = kit::Button(*bodyContent, "BtnPlay",
-                        {.label = "Level", .at = {0, 262}, .size = {400, 140}, .anchor = anchor::kBottom});
+  BtnPlay = kit::Button(
+      *bodyContent, "BtnPlay",
+      {.label = "Level", .at = {0, 262}, .size = {400, 140}, .anchor = anchor::kBottom});
   TxtLevel = kit::LabelOf(BtnPlay);
 
   BuildDebugPanel();
