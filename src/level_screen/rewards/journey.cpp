@@ -1,0 +1,36 @@
+#include "level_screen/rewards/journey.h"
+
+#include "state/config/remote_config_manager.h"
+#include "state/prefs/player_pref.h"
+
+namespace pellora {
+namespace {
+
+const std::vector<ContentChestBlock>& Blocks() {
+  return RemoteConfigManager::Instance().ContentChestDataConfig.contentChestBlocks;
+}
+
+}  // namespace
+
+JourneyPosition JourneyPositionOf(int level) {
+  for (const auto& block : Blocks()) {
+    for (const auto& step : block.contentChestBlockSteps) {
+      if (level < step.levelCount) return {&step, level};
+      level -= step.levelCount;
+    }
+  }
+  return {};
+}
+
+bool IsJourneyThemeUnlocked(int themeId) {
+  std::int64_t threshold = 0;
+  for (const auto& block : Blocks()) {
+    for (const auto& step : block.contentChestBlockSteps) {
+      threshold += step.levelCount;
+      if (step.themeId == themeId) return PlayerPref::Instance().Level >= threshold;
+    }
+  }
+  return false;
+}
+
+}  // namespace pellora
