@@ -22,6 +22,9 @@ constexpr int kMeasuringSize = 512;
 /// Kerning beyond this is a ligature, which is not drawn.
 constexpr float kLargestKerning = 0.15f;
 
+/// Outlines would close a narrower gap between two words.
+constexpr float kNarrowestSpace = 0.28f;
+
 struct Metrics {
   int left = 0;
   int right = 0;
@@ -147,7 +150,8 @@ Typefaces::Typefaces() : state_(std::make_unique<State>()) {}
 Typefaces::~Typefaces() = default;
 
 float Typefaces::Advance(Font font, char32_t letter) {
-  return InEms(state_->Find(font, letter).metrics.advance);
+  const float advance = InEms(state_->Find(font, letter).metrics.advance);
+  return letter == U' ' ? std::max(advance, kNarrowestSpace) : advance;
 }
 
 float Typefaces::Kerning(Font font, char32_t first, char32_t second) {

@@ -21,8 +21,9 @@ std::size_t BytesOf(int width, int height) { return sizeof(Pixel) * width * heig
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, bool waitForDisplay, std::size_t textureBudgetBytes)
+Renderer::Renderer(SDL_Window* window, PageLoader& loader, bool waitForDisplay, std::size_t textureBudgetBytes)
     : renderer_(SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
+      loader_(loader),
       budget_(textureBudgetBytes) {
   if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
 }
@@ -50,6 +51,10 @@ void Renderer::Draw(const DrawList& frame) {
 
 void Renderer::Show() { SDL_RenderPresent(renderer_.get()); }
 
+void Renderer::AdoptFinishedPages() {
+  for (const auto& page : loader_.Finished()) CopyOf(page, 0);
+}
+
 std::shared_ptr<Texture> Renderer::ReadBack() {
   const Vec2 size = PixelSize();
   auto picture = std::make_shared<Texture>(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -73,17 +78,29 @@ void Renderer::PrepareTextures(const DrawList& frame) {
   std::erase_if(copies_, [](const auto& entry) { return entry.second.source.expired(); });
 
   // What this frame needs is marked first, so that loading one page does not drop another.
+  std::vector<std::shared_ptr<Texture>> missing;
   for (const DrawList::Batch& batch : frame.Batches()) {
     if (!batch.texture) continue;
     const auto found = copies_.find({batch.texture->Id(), batch.material.halvings});
-    if (found != copies_.end()) found->second.lastFrame = frameNumber_;
+    if (found != copies_.end()) {
+      found->second.lastFrame = frameNumber_;
+    } else if (!HasCopyOf(*batch.texture)) {
+      missing.push_back(batch.texture);
+    }
   }
   batchTextures_.clear();
   for (const DrawList::Batch& batch : frame.Batches()) {
+    std::erase_if(missing, [this](const auto& page) { return HasCopyOf(*page); });
+    for (const auto& page : missing) loader_.Request(page);
     batchTextures_.push_back(
         batch.texture ? CopyOf(batch.texture, batch.material.halvings).texture.get() : nullptr);
   }
   MakeRoom(0);
+}
+
+bool Renderer::HasCopyOf(const Texture& source) const {
+  const auto first = copies_.lower_bound({source.Id(), 0});
+  return first != copies_.end() && first->first.first == source.Id();
 }
 
 Renderer::Copy& Renderer::CopyOf(const std::shared_ptr<Texture>& source, int halvings) {
@@ -112,7 +129,7 @@ Renderer::Copy& Renderer::CopyOf(const std::shared_ptr<Texture>& source, int hal
 
 void Renderer::Upload(Copy& copy, Texture& source) {
   MakeRoom(BytesOf(source.Width(), source.Height()));
-  const Surface surface = SurfaceOf(source);
+  const Surface surface = loader_.Take(source);
   if (!surface || !Allocate(copy, surface->w, surface->h, SDL_TEXTUREACCESS_STATIC)) return;
   SDL_UpdateTexture(copy.texture.get(), nullptr, surface->pixels, surface->pitch);
   source.TakeChangedRows();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
+#include "engine/window/page_loader.h"
 
 namespace engine {
 
@@ -15,13 +16,17 @@ namespace engine {
 class Renderer {
  public:
   /// Throws `std::runtime_error` when the window cannot be drawn into.
-  Renderer(SDL_Window* window, bool waitForDisplay, std::size_t textureBudgetBytes);
+  Renderer(SDL_Window* window, PageLoader& loader, bool waitForDisplay, std::size_t textureBudgetBytes);
 
   Vec2 PixelSize() const;
 
   /// Draws the frame, to be shown or read back.
   void Draw(const DrawList& frame);
   void Show();
+
+  /// Takes over the pages that were requested ahead of time and have arrived.
+  void AdoptFinishedPages();
+
   std::shared_ptr<Texture> ReadBack();
 
   std::size_t TextureBytes() const;
@@ -47,6 +52,7 @@ class Renderer {
   using CopyKey = std::pair<std::uint64_t, int>;
 
   void PrepareTextures(const DrawList& frame);
+  bool HasCopyOf(const Texture& source) const;
   Copy& CopyOf(const std::shared_ptr<Texture>& source, int halvings);
   void Upload(Copy& copy, Texture& source);
   void UploadChanges(Copy& copy, Texture& source);
@@ -56,6 +62,7 @@ class Renderer {
   void DrawBatch(const DrawList::Batch& batch, SDL_Texture* texture);
 
   std::unique_ptr<SDL_Renderer, Deleter> renderer_;
+  PageLoader& loader_;
   std::size_t budget_;
   std::map<CopyKey, Copy> copies_;
   std::uint64_t frameNumber_ = 0;

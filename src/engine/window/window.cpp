@@ -60,33 +60,33 @@ Vec2 DefaultSize(bool offscreen) {
 
 int Whole(float length) { return std::max(1, static_cast<int>(std::lround(length))); }
 
-void SetIcon(SDL_Window* window, const Sprite& icon) {
-  if (!icon || !icon->texture) return;
+Surface PictureOf(const Sprite& icon) {
+  if (!icon || !icon->texture) return nullptr;
   const Surface page = SurfaceOf(*icon->texture);
-  if (!page) return;
+  if (!page) return nullptr;
   const Vec2 pageSize{static_cast<float>(page->w), static_cast<float>(page->h)};
   const Vec2 corner = icon->uv.min * pageSize;
   const Vec2 size = icon->uv.Size() * pageSize;
   const SDL_Rect area{static_cast<int>(std::lround(corner.x)),
                       static_cast<int>(std::lround(corner.y)), Whole(size.x), Whole(size.y)};
-  const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, kPixelFormat));
+  Surface picture(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, kPixelFormat));
   SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(page.get(), &area, picture.get(), nullptr) == 0) {
-    SDL_SetWindowIcon(window, picture.get());
-  }
+  SDL_BlitSurface(page.get(), &area, picture.get(), nullptr);
+  return picture;
 }
 
 }  // namespace
 
 struct Window::State {
   WindowOptions options;
+  PageLoader loader;
+  std::future<Surface> icon;
   std::unique_ptr<Subsystem> video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<Renderer> renderer;
   EventTranslator translator;
   std::optional<std::uint64_t> frameOnShow;
   bool hidden = false;
-  bool iconSet = false;
 
   void Open(Vec2 size) {
     renderer.reset();
@@ -105,7 +105,7 @@ struct Window::State {
                                Whole(std::min(kSmallestSize.y, size.y)));
     }
     renderer =
-        std::make_unique<Renderer>(window.get(), !options.offscreen, options.textureBudgetBytes);
+        std::make_unique<Renderer>(window.get(), loader, !options.offscreen, options.textureBudgetBytes);
   }
 
   EventTranslator::WindowSize Size() const {
@@ -113,6 +113,15 @@ struct Window::State {
     int height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
     return {renderer->PixelSize(), {static_cast<float>(width), static_cast<float>(height)}};
+  }
+
+  /// Puts to use what other threads have decoded, once there is a first frame to look at.
+  void CollectPictures() {
+    if (!frameOnShow) return;
+    renderer->AdoptFinishedPages();
+    if (icon.valid() && icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      SDL_SetWindowIcon(window.get(), icon.get().get());
+    }
   }
 
   void NoteDamage(const SDL_Event& event) {
@@ -125,6 +134,12 @@ struct Window::State {
 
 Window::Window(const WindowOptions& options) : state_(std::make_unique<State>()) {
   state_->options = options;
+  for (const std::string& path : options.preload) {
+    if (const Sprite sprite = LoadSprite(path)) state_->loader.Request(sprite->texture);
+  }
+  if (!options.offscreen && !options.icon.empty()) {
+    state_->icon = std::async(std::launch::async, PictureOf, LoadSprite(options.icon));
+  }
   state_->video = StartVideo(options.offscreen);
   state_->Open(options.size.value_or(DefaultSize(options.offscreen)));
 }
@@ -144,6 +159,7 @@ void Window::Resize(Vec2 pixels) {
 }
 
 std::vector<InputEvent> Window::PollEvents(float seconds) {
+  state_->CollectPictures();
   std::vector<InputEvent> events;
   SDL_Event event;
   const int waitMs = static_cast<int>(std::ceil(std::max(seconds, 0.f) * 1000));
@@ -167,12 +183,6 @@ bool Window::Present(const DrawList& frame) {
   if (std::exchange(state_->frameOnShow, fingerprint) == fingerprint) return false;
   state_->renderer->Draw(frame);
   state_->renderer->Show();
-
-  // The icon costs the reading of a page, which the first frame should not wait for.
-  const WindowOptions& options = state_->options;
-  if (!std::exchange(state_->iconSet, true) && !options.offscreen && !options.icon.empty()) {
-    SetIcon(state_->window.get(), LoadSprite(options.icon));
-  }
   return true;
 }
 

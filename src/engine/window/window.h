@@ -18,8 +18,12 @@ struct WindowOptions {
   std::string icon;          ///< A sprite's path.
   bool offscreen = false;    ///< Draws for real, but needs no display.
 
+  /// A sprite from each of up to three pages that are needed first. They are decoded while the
+  /// window opens.
+  std::vector<std::string> preload;
+
   /// Beyond this, the pages that were drawn longest ago are dropped.
-  std::size_t textureBudgetBytes = 64 << 20;
+  std::size_t textureBudgetBytes = 56 << 20;
 };
 
 /// The resizable window and its renderer.
