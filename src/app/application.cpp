@@ -3,24 +3,14 @@
 #include "app/managers.h"
 #include "app/scenes.h"
 #include "app/services.h"
-#include "engine/audio/mixer.h"
 #include "foundation/constants.h"
 #include "state/config/firebase_manager.h"
 
 namespace pellora {
-namespace {
-
-/// Keeps the mixer in step with the frames.
-class SoundPacer final : public Component {
-  void LateUpdate() override { Sounds().Advance(DeltaTime()); }
-};
-
-}  // namespace
 
 Application::Application(const Options& options) {
   ProvideServices(context, options);
   RegisterScenes(stage);
-  stage.Root().Add<SoundPacer>();
   if (options.size) stage.canvas.screenSize = *options.size;
   AddOverlays(stage.Scene());
 

@@ -12,11 +12,16 @@ void Play(const Options& options) {
   // An unusable folder is reported before a window flashes up, and a missing display before the
   // game has begun.
   { const DataFolder trial(options.dataDir); }
+  Window::RequireDisplay();
 
-  // The window also hears SIGINT and SIGTERM, and reports them as it does its close button.
-  Window window({.title = "Pellora", .size = options.size, .icon = "logo/app_icon"});
   Application application(options);
   application.context.Adopt<SoundDevice>(MakeSystemSoundDevice());
+
+  // The window also hears SIGINT and SIGTERM, and reports them as it does its close button.
+  Window window({.title = "Pellora",
+                 .size = options.size,
+                 .icon = "logo/app_icon",
+                 .preload = {"ui/bar_track", "backgrounds/splash"}});
   RunFrameLoop(application.stage, window);
 }
 

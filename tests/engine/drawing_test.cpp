@@ -195,6 +195,15 @@ TEST_F(Drawing, OnlyAChangedFrameIsPresentedInWindowAfterWindow) {
   }
 }
 
+TEST_F(Drawing, APreloadedPageIsTakenOverWithoutBeingDrawn) {
+  Window window({.size = kScreen, .offscreen = true, .preload = {"green"}});
+  window.Present(list);
+  for (int tries = 0; tries < 1000 && window.TextureBytes() == 0; ++tries) window.PollEvents(0.01f);
+  folder.Write("green.png", "no longer needed");
+  ShowOnly(LoadSprite("green"));
+  EXPECT_THAT(window.Capture(list)->GetPixel(50, 50), IsColor(kGreen));
+}
+
 TEST_F(Drawing, PagesBeyondTheBudgetAreDroppedAndComeBack) {
   Window window({.size = kScreen, .offscreen = true, .textureBudgetBytes = kPageBytes});
   for (const auto& [name, color] : {std::pair{"split", kRed}, {"green", kGreen}, {"split", kRed}}) {

@@ -8,10 +8,10 @@
 #include <atomic>
 #include <map>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/window/sdl_job.h"
 #include "engine/window/subsystem.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ int MixerVolume(float gain) { return static_cast<int>(gain * MIX_MAX_VOLUME + 0.
 class SystemSoundDevice : public SoundDevice {
  public:
   ~SystemSoundDevice() override {
-    if (opener_.joinable()) opener_.join();
+    if (opening_.valid()) opening_.wait();
     if (!open_) return;
     Mix_HaltChannel(-1);
     music_.reset();
@@ -37,8 +37,8 @@ class SystemSoundDevice : public SoundDevice {
   }
 
   bool Ready() override {
-    if (!opener_.joinable() && std::exchange(firstFramePassed_, true)) {
-      opener_ = std::thread([this] { Open(); });
+    if (!opening_.valid() && std::exchange(firstFramePassed_, true)) {
+      opening_ = RunSdlJob([this] { Open(); });
     }
     return open_;
   }
@@ -106,7 +106,7 @@ class SystemSoundDevice : public SoundDevice {
   }
 
   bool firstFramePassed_ = false;
-  std::thread opener_;
+  std::future<void> opening_;
   std::optional<Subsystem> subsystem_;
   std::atomic<bool> open_ = false;
 

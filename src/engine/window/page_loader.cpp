@@ -3,11 +3,13 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include "engine/window/sdl_job.h"
+
 namespace engine {
 namespace {
 
 /// Each holds a whole decoded page until it is taken.
-constexpr std::size_t kMostJobs = 3;
+constexpr std::size_t kMostJobs = 2;
 
 constexpr int kLargeBlockBytes = 512 << 10;
 
@@ -24,7 +26,7 @@ PageLoader::PageLoader() {
 
 void PageLoader::Request(const std::shared_ptr<Texture>& page) {
   if (!page || !page->IsPage() || jobs_.size() >= kMostJobs || jobs_.contains(page.get())) return;
-  jobs_[page.get()] = {page, std::async(std::launch::async, [page] { return SurfaceOf(*page); })};
+  jobs_[page.get()] = {page, RunSdlJob([page] { return SurfaceOf(*page); })};
 }
 
 Surface PageLoader::Take(const Texture& texture) {

@@ -21,7 +21,8 @@ std::size_t BytesOf(int width, int height) { return sizeof(Pixel) * width * heig
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, PageLoader& loader, bool waitForDisplay, std::size_t textureBudgetBytes)
+Renderer::Renderer(SDL_Window* window, PageLoader& loader, bool waitForDisplay,
+                   std::size_t textureBudgetBytes)
     : renderer_(SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
       loader_(loader),
       budget_(textureBudgetBytes) {

@@ -16,7 +16,8 @@ namespace engine {
 class Renderer {
  public:
   /// Throws `std::runtime_error` when the window cannot be drawn into.
-  Renderer(SDL_Window* window, PageLoader& loader, bool waitForDisplay, std::size_t textureBudgetBytes);
+  Renderer(SDL_Window* window, PageLoader& loader, bool waitForDisplay,
+           std::size_t textureBudgetBytes);
 
   Vec2 PixelSize() const;
 

@@ -10,6 +10,7 @@
 #include "engine/gfx/surface.h"
 #include "engine/window/event_translator.h"
 #include "engine/window/renderer.h"
+#include "engine/window/sdl_job.h"
 #include "engine/window/subsystem.h"
 
 namespace engine {
@@ -27,14 +28,11 @@ bool IsSet(const char* variable) {
 }
 
 std::unique_ptr<Subsystem> StartVideo(bool offscreen) {
-  const bool driverChosen = offscreen || IsSet("SDL_VIDEODRIVER");
-  if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-    throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
-  }
+  if (!offscreen) Window::RequireDisplay();
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  } else if (!driverChosen) {
+  } else if (!IsSet("SDL_VIDEODRIVER")) {
     // Left to itself, SDL falls back on a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("DISPLAY") ? "x11" : "wayland");
   }
@@ -104,8 +102,8 @@ struct Window::State {
       SDL_SetWindowMinimumSize(window.get(), Whole(std::min(kSmallestSize.x, size.x)),
                                Whole(std::min(kSmallestSize.y, size.y)));
     }
-    renderer =
-        std::make_unique<Renderer>(window.get(), loader, !options.offscreen, options.textureBudgetBytes);
+    renderer = std::make_unique<Renderer>(window.get(), loader, !options.offscreen,
+                                          options.textureBudgetBytes);
   }
 
   EventTranslator::WindowSize Size() const {
@@ -138,13 +136,19 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>())
     if (const Sprite sprite = LoadSprite(path)) state_->loader.Request(sprite->texture);
   }
   if (!options.offscreen && !options.icon.empty()) {
-    state_->icon = std::async(std::launch::async, PictureOf, LoadSprite(options.icon));
+    state_->icon = RunSdlJob([icon = LoadSprite(options.icon)] { return PictureOf(icon); });
   }
   state_->video = StartVideo(options.offscreen);
   state_->Open(options.size.value_or(DefaultSize(options.offscreen)));
 }
 
 Window::~Window() = default;
+
+void Window::RequireDisplay() {
+  if (!IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+    throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
+  }
+}
 
 Vec2 Window::PixelSize() const { return state_->renderer->PixelSize(); }
 

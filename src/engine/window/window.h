@@ -12,18 +12,19 @@ namespace engine {
 
 class Texture;
 
+/// Naming sprites needs a `Context`.
 struct WindowOptions {
   std::string title;
   std::optional<Vec2> size;  ///< In pixels; by default portrait 9:16, fitted to the screen.
   std::string icon;          ///< A sprite's path.
   bool offscreen = false;    ///< Draws for real, but needs no display.
 
-  /// A sprite from each of up to three pages that are needed first. They are decoded while the
+  /// A sprite from each of up to two pages that are needed first. They are decoded while the
   /// window opens.
   std::vector<std::string> preload;
 
   /// Beyond this, the pages that were drawn longest ago are dropped.
-  std::size_t textureBudgetBytes = 56 << 20;
+  std::size_t textureBudgetBytes = 48 << 20;
 };
 
 /// The resizable window and its renderer.
@@ -32,6 +33,9 @@ class Window {
   /// Throws `std::runtime_error`, with one clear line, when there is no display.
   explicit Window(const WindowOptions& options);
   ~Window();
+
+  /// Throws as the constructor would when the environment names no display, but opens nothing.
+  static void RequireDisplay();
 
   Vec2 PixelSize() const;
   void Resize(Vec2 pixels);
