@@ -2,8 +2,11 @@
 
 #include "engine/ui/debug_console.h"
 #include "foundation/widgets/cloud.h"
+#include "state/ads/ads_controller.h"
+#include "state/ads/ads_manager.h"
 #include "state/audio/audio_manager.h"
 #include "state/controller/game_controller.h"
+#include "state/network/connection_manager.h"
 
 namespace pellora {
 namespace {
@@ -26,6 +29,9 @@ void AddOverlays(Object& scene) {
 void AddManagers(Object& scene) {
   scene.AddChild("GameController").Add<GameController>();
   scene.AddChild("AudioManager").Add<AudioManager>();
+  scene.AddChild("ConnectionManager").Add<ConnectionManager>();
+  scene.AddChild("AdsManager").Add<AdsManager>();
+  scene.AddChild("AdsController").Add<AdsController>();
 }
 
 }  // namespace pellora

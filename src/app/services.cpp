@@ -1,10 +1,10 @@
 #include "app/services.h"
 
+#include "app/online_services.h"
 #include "engine/core/clock.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/random.h"
 #include "foundation/kit/kit.h"
-#include "platform/social/sign_in_service.h"
 #include "state/audio/button_sfx.h"
 #include "state/storage_services.h"
 
@@ -32,7 +32,7 @@ void ProvideServices(Context& context, const Options& options) {
       {.throwAway = recording, .showNotifications = options.attended && !recording});
   context.Provide<kit::ButtonExtras>().add = [](Object& button) { button.Add<ButtonSfx>(); };
 
-  context.Provide<SignInService, NoSignIn>();
+  ProvideOnlineServices(context, options);
 }
 
 }  // namespace pellora

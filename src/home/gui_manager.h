@@ -82,6 +82,7 @@ class GUIManager final : public Component, public LevelUiOwner {
                 std::optional<PlayerInfo> p2 = {}, int stepIndex = 0) override;
   void HideGame(bool showInter, Action cloudClosed = {}, Action cloudOpen = {}) override;
   LevelGui& LevelScreen() const override { return *Game; }
+  bool HasLevelScreen() const override { return static_cast<bool>(Game); }
 
   /// A `PageIndex`.
   int GetCurrentPage() const;
@@ -132,7 +133,8 @@ class GUIManager final : public Component, public LevelUiOwner {
   void ShowDialogLeaderboard();
   void ShowDialogWeekScore();
   void ShowWeekScoreInfo();
-  void ShowDialogMail(bool isShow);
+  void ShowDialogMail(bool isShow) override;
+  void HideBtnMail() override;
 
   // Running short, and losing
 
@@ -167,7 +169,7 @@ class GUIManager final : public Component, public LevelUiOwner {
   // Rewards
 
   /// Presents rewards that have been granted already.
-  void ShowReward(const std::vector<RewardInfo>& rewardInfos);
+  void ShowReward(const std::vector<RewardInfo>& rewardInfos) override;
   void HideReward();
 
   void ShowDialogComplete(const LevelProperty& levelProperty) override;

@@ -1,5 +1,6 @@
 #include "foundation/dialog/base_dialog.h"
 #include "home/gui_manager.h"
+#include "home/home_page/home_page.h"
 #include "state/controller/game_controller.h"
 #include "state/economy/app_utils.h"
 #include "state/prefs/player_pref.h"
@@ -77,6 +78,8 @@ void GUIManager::ShowDialogWeekScore() { dialogWeekScore->SetActive(true); }
 void GUIManager::ShowWeekScoreInfo() { dialogWeekScoreInfo->SetActive(true); }
 
 void GUIManager::ShowDialogMail(bool isShow) { dialogMail->SetActive(isShow); }
+
+void GUIManager::HideBtnMail() { homePage->HideBtnMail(); }
 
 void GUIManager::ShowDialogMoreLives(std::optional<Date> /*dateTime*/) {
   // PENDING(loss): set the dialog's levelName and dateTime

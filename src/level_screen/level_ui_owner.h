@@ -33,7 +33,6 @@ class LevelUiOwner : public UiOwner {
 
   // During a level
 
-  virtual void ShowToast(const std::string& message) = 0;
   virtual void ShowDialogSetting() = 0;
   virtual void HideDialogSetting() = 0;
   virtual void ShowDialogIAP() = 0;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/tween/tween.h"
-#include "platform/engine_names.h"
+#include "state/models/reward_info.h"
 
 namespace pellora {
 
@@ -30,6 +32,19 @@ class UiOwner {
 
   /// In world space.
   virtual Vec2 PositionOf(RewardTarget target) const = 0;
+
+  /// Shows `message` as it stands.
+  virtual void ShowToast(const std::string& message) = 0;
+
+  /// Presents rewards that have been granted already.
+  virtual void ShowReward(const std::vector<RewardInfo>& rewardInfos) = 0;
+
+  /// The dialog of the weekly prize, and the home page's button that opens it.
+  virtual void ShowDialogMail(bool isShow) = 0;
+  virtual void HideBtnMail() = 0;
+
+  /// Whether the level screen exists, shown or not.
+  virtual bool HasLevelScreen() const = 0;
 
  protected:
   ~UiOwner() = default;

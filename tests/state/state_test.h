@@ -48,10 +48,19 @@ class RecordedUi : public UiOwner, private Tracked {
     return {};
   }
   Vec2 PositionOf(RewardTarget target) const override { return {static_cast<float>(target), 1}; }
+  void ShowToast(const std::string& message) override { toast = message; }
+  void ShowReward(const std::vector<RewardInfo>& rewardInfos) override { rewards = rewardInfos; }
+  void ShowDialogMail(bool isShow) override { mailOpen = isShow; }
+  void HideBtnMail() override { mailButton = false; }
+  bool HasLevelScreen() const override { return true; }
 
   std::int64_t lifeClock = -1;  ///< 0 for full lives.
   int coins = 0;
   int diamonds = 0;
+  std::string toast;
+  std::vector<RewardInfo> rewards;
+  bool mailOpen = true;
+  bool mailButton = true;
 };
 
 /// The storage services and an empty stage, on a data folder of their own and a clock that stands

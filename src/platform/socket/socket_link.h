@@ -10,12 +10,10 @@ namespace pellora {
 
 /// A line to the game server that carries text frames, one connection at a time. No call blocks,
 /// and the events are raised on the main thread, never from within a call.
-class SocketLink {
+class SocketLink : public Tracked {
  public:
   /// The largest frame that is of any use to the game.
   static constexpr std::size_t kLargestFrame = 1 << 20;
-
-  virtual ~SocketLink() = default;
 
   /// Where the server is, for logs.
   virtual std::string Address() const = 0;
@@ -25,6 +23,10 @@ class SocketLink {
 
   /// Does nothing without a connection.
   virtual void Send(std::string frame) = 0;
+
+  /// From now on this connection answers `ping` with `pong` by itself, even while no frames are
+  /// being run, and counts as lost after `silenceMs` of real time without a word.
+  virtual void KeepAlive(std::string ping, std::string pong, int silenceMs) = 0;
 
   /// Ends the connection, of which nothing more is heard.
   virtual void Close() = 0;

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/scene/component.h"
-#include "platform/engine_names.h"
+#include "state/social/social_profile.h"
 
 namespace pellora {
 
@@ -20,7 +19,7 @@ enum class GameState {
 /// the notifications. The first one keeps its object across scenes; a later one does nothing.
 ///
 /// Times are in milliseconds.
-class GameController : public Component {
+class GameController : public SocialProfile {
  public:
   static inline Handle<GameController> Instance;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/constants.h"
 #include "state/network/events.h"
 #include "state/network/user_info.h"
 
@@ -10,13 +11,13 @@ struct CSInitSession {
   static constexpr EventIO kEvent{Events::INIT_SESSION};
 
   std::optional<std::string> accessToken;
-  int platform = 4;
-  int version = 74;
+  int platform = Config::PLATFORM;
+  int version = Config::VERSION;
   std::string timeZone;
   std::string advertId;
   int remoteConfigId = 0;
   int launchCount = 0;
-  std::string packageName;
+  std::string packageName = Config::BUNDLE_ID;
 
   void Members(JsonMembers& json) {
     json("accessToken", accessToken)("platform", platform)("version", version);

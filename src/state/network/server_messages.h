@@ -106,6 +106,9 @@ struct SCWeekReward {
   int type = WEEK_GIFT_FORTUNE_PATH;
 
   void Members(JsonMembers& json) { json("rank", rank)("type", type); }
+  void Check() const {
+    if (rank < 1) throw JsonError("rank: the number is out of range");
+  }
   bool operator==(const SCWeekReward&) const = default;
 };
 

@@ -8,10 +8,8 @@
 namespace pellora::com::velkin::sdk::message {
 namespace {
 
-/// Levels and steps index lists, one of which grows to fit.
-constexpr int kLargestIndex = 1'000'000;
-/// Leaves room to go on adding without overflow.
-constexpr int kLargestCount = 2'000'000'000;
+/// Far beyond the end of any ladder, chain or list of buildings.
+constexpr int kLargestStep = 1'000'000;
 /// The end of the year 9999.
 constexpr std::int64_t kLatestTime = 253'402'300'799'999;
 
@@ -40,10 +38,10 @@ void UserInfo::Members(JsonMembers& json) {
 }
 
 void UserInfo::Check() const {
-  ExpectUpTo(kLargestIndex, {level, mapIndex, currentWinStreak, currentFrogIndex,
-                             collectedFrogGiftIndex, luckyIndex, currGoldenTileQuestIndex});
-  ExpectUpTo(kLargestCount, {coin, diamond, superUndo, undo, shuffle, rank, frogEventPlayCount,
-                             infinityLifeDuration, currGoldenTile, sequence});
+  ExpectUpTo(kLargestStep, {mapIndex, currentWinStreak, currentFrogIndex, collectedFrogGiftIndex,
+                            luckyIndex, currGoldenTileQuestIndex});
+  ExpectUpTo(INT32_MAX, {level, coin, diamond, superUndo, undo, shuffle, rank, frogEventPlayCount,
+                         infinityLifeDuration, currGoldenTile, sequence});
   ExpectUpTo(kLatestTime, {timeStartWinStreak, timeStartFrogEvent, timeStartLucky,
                            timeStartInfinityLife, timeStartGoldenTileQuest});
 }

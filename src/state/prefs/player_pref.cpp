@@ -7,6 +7,7 @@
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
 #include "state/economy/app_utils.h"
+#include "state/network/connection_manager.h"
 #include "state/ui_owner.h"
 
 namespace pellora {
@@ -98,7 +99,10 @@ void PlayerPref::Init() {
   if (AppUtils::CanShowDecorTut()) Diamond = config.DecorTutorialConfigModel.freeDiamond;
 }
 
-void PlayerPref::OnSaved() { AddTo(Sequence, 1); }
+void PlayerPref::OnSaved() {
+  AddTo(Sequence, 1);
+  if (ConnectionManager::Instance) ConnectionManager::Instance->SendUpdateAccount();
+}
 
 void PlayerPref::IncreaseLives(int lives) {
   const int maxLife = RemoteConfigManager::Instance().MaxLife;

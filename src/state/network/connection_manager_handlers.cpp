@@ -1,0 +1,168 @@
+#include <array>
+
+#include "engine/core/log.h"
+#include "platform/analytics/analytics_service.h"
+#include "platform/social/social_network.h"
+#include "state/config/firebase_manager.h"
+#include "state/config/remote_config_manager.h"
+#include "state/economy/app_utils.h"
+#include "state/network/connection_manager.h"
+#include "state/network/week_prize.h"
+#include "state/prefs/player_pref.h"
+#include "state/prefs/remote_pref.h"
+#include "state/ui_owner.h"
+
+namespace pellora::Network::Extension {
+namespace {
+
+/// Each pair costs a save, all within one frame.
+constexpr std::size_t kMostItemPairs = 64;
+
+void StoreSession(const std::optional<UserInfo>& userInfo, std::optional<std::string> accessToken) {
+  RemotePref::Instance().UserInfo = userInfo;
+  RemotePref::Instance().AccessToken = std::move(accessToken);
+  RemotePref::Save();
+}
+
+bool IsGrantable(int id) { return id >= ItemTypes::ITEM_COIN && id <= ItemTypes::ITEM_LIFE; }
+
+/// Throws unless every count stays one that a player can have, pair after pair.
+void CheckItems(const std::vector<int>& items, const PlayerPref& player) {
+  if (items.size() > 2 * kMostItemPairs) throw JsonError("items: there are too many");
+  std::array<std::int64_t, ItemTypes::ITEM_LIFE + 1> counts{};
+  counts[ItemTypes::ITEM_COIN] = player.Coin;
+  counts[ItemTypes::ITEM_GEM] = player.Diamond;
+  counts[ItemTypes::ITEM_SHUFFLE] = player.Shuffle;
+  counts[ItemTypes::ITEM_UNDO] = player.Undo;
+  counts[ItemTypes::ITEM_SUPER_UNDO] = player.SuperUndo;
+  for (std::size_t i = 0; i < items.size(); i += 2) {
+    const int id = items[i];
+    if (!IsGrantable(id)) continue;
+    std::int64_t& count = counts[id];
+    const bool addsUp = id != ItemTypes::ITEM_LEVEL && id != ItemTypes::ITEM_LIFE;
+    count = (addsUp ? count : 0) + items[i + 1];
+    if (count < 0 || count > INT32_MAX) throw JsonError("items: a number is out of range");
+  }
+}
+
+void GrantItem(PlayerPref& player, int id, int value) {
+  switch (id) {
+    case ItemTypes::ITEM_COIN:
+      return player.AddCoin(value);
+    case ItemTypes::ITEM_GEM:
+      return player.AddDiamond(value);
+    case ItemTypes::ITEM_SHUFFLE:
+      return AddTo(player.Shuffle, value);
+    case ItemTypes::ITEM_UNDO:
+      return AddTo(player.Undo, value);
+    case ItemTypes::ITEM_SUPER_UNDO:
+      return AddTo(player.SuperUndo, value);
+    case ItemTypes::ITEM_LEVEL:
+      return player.SetLevel(value);
+    case ItemTypes::ITEM_LIFE:
+      return player.IncreaseLives(value);
+  }
+}
+
+/// What a week's `rank` wins, which may be nothing.
+std::vector<RewardInfo> PrizeOf(int rank) {
+  const auto bucket = WeekPrizeBucket(rank);
+  if (!bucket) return {};
+  const auto* entries = RemoteConfigManager::Instance().WeekScoreRewardModel.rewards.Find(*bucket);
+  if (!entries) throw JsonError("the configuration has no prize for the rank");
+  std::vector<RewardInfo> prize;
+  for (const auto& entry : *entries) prize.push_back({.type = entry.type, .amount = entry.amount});
+  return prize;
+}
+
+}  // namespace
+
+void ConnectionManager::OnGameSession(const SCGameSession& message) { sessionId = message.id; }
+
+void ConnectionManager::OnInitSession(const SCInitSession& message) {
+  StoreSession(message.userInfo, message.accessToken);
+  PlayerPref::Instance().Restore(message.userInfo);
+}
+
+void ConnectionManager::OnUpdateAccount(const SCUpdateUser& message) {
+  RemotePref& remote = RemotePref::Instance();
+  if (message.userInfo) remote.UserInfo = message.userInfo;
+  if (!message.accessToken.value_or("").empty()) remote.AccessToken = message.accessToken;
+}
+
+void ConnectionManager::OnUserProperty(const SCUserProperty& message) {
+  auto* const analytics = FindService<AnalyticsService>();
+  if (!analytics || FirebaseManager::dependencyStatus() != DependencyStatus::Available) return;
+  if (message.userId) analytics->SetUserId(*message.userId);
+  if (!message.keys || !message.values || message.keys->size() != message.values->size()) return;
+  for (std::size_t i = 0; i < message.keys->size(); ++i) {
+    analytics->SetUserProperty((*message.keys)[i], (*message.values)[i]);
+  }
+}
+
+void ConnectionManager::OnAddItem(const SCAddItem& message) {
+  if (!message.items || message.items->size() % 2 != 0) return;
+  const std::vector<int>& items = *message.items;
+  PlayerPref& player = PlayerPref::Instance();
+  CheckItems(items, player);
+  for (std::size_t i = 0; i < items.size(); i += 2) {
+    if (!IsGrantable(items[i])) continue;
+    GrantItem(player, items[i], items[i + 1]);
+    PlayerPref::Save();
+  }
+}
+
+void ConnectionManager::OnSocialLogin(const SCSocialLogin& message) {
+  if (!message.userInfo) return;
+  StoreSession(message.userInfo, message.accessToken);
+  Restart();
+}
+
+void ConnectionManager::OnSocialLogout(const SCSocialLogout& message) {
+  auto* const social = FindService<SocialNetwork>();
+  if (social && social->IsLoggedIn()) social->LogOut();
+  StoreSession(message.userInfo, message.userInfo ? message.accessToken : std::nullopt);
+  PlayerPref::Instance().Restore(message.userInfo);
+  Restart();
+}
+
+void ConnectionManager::OnGiftCode(const SCGiftCode& message) {
+  if (message.status != 0) {
+    if (UiOwner* ui = UiOwner::Find()) ui->ShowToast(message.msg.value_or(""));
+    return;
+  }
+  if (!message.userInfo) return;
+  StoreSession(message.userInfo, RemotePref::Instance().AccessToken);
+  PlayerPref::Instance().Restore(message.userInfo);
+  Restart();
+}
+
+void ConnectionManager::OnGift(const SCWeekReward& message) {
+  PlayerPref::Instance().SCWeekReward = message;
+}
+
+void ConnectionManager::OnWeekRewardGift(const SCClaim& message) {
+  if (message.type != SCClaim::TYPE_WEEK_SCORE) return;
+  UiOwner* const ui = UiOwner::Find();
+  if (message.status != SCClaim::SUCCESS) {
+    if (!ui) return;
+    ui->ShowDialogMail(false);
+    return ui->ShowToast("You have received gift before !!!");
+  }
+
+  PlayerPref& player = PlayerPref::Instance();
+  std::vector<RewardInfo> prize;
+  if (player.SCWeekReward) prize = PrizeOf(player.SCWeekReward->rank);
+  if (!prize.empty()) {
+    for (const RewardInfo& reward : prize)
+      AppUtils::GrantReward(reward, {.countCollected = true, .reportBalances = true});
+    player.SCWeekReward.reset();
+    PlayerPref::Save();
+  }
+  if (!ui) return;
+  ui->ShowDialogMail(false);
+  if (!prize.empty()) ui->ShowReward(prize);
+  ui->HideBtnMail();
+}
+
+}  // namespace pellora::Network::Extension
