@@ -213,6 +213,10 @@ TEST_F(RemoteConfig, ShippedRewardsCanAllBeWonAndSpent) {
       kinds.insert(step.tileList->begin(), step.tileList->end());
     }
   }
+  const auto& first =
+      Models().ContentChestDataConfig.contentChestBlocks[0].contentChestBlockSteps[0];
+  EXPECT_EQ(first.levelCount, 0) << "levels are dealt only from steps already passed";
+  EXPECT_GE(first.tileList->size(), 15u);
   for (int kind = 0; kind < 60; ++kind) EXPECT_EQ(kinds.count(kind), 1u) << kind;
   for (int theme = 0; theme < 10; ++theme) EXPECT_EQ(themes.count(theme), 1u) << theme;
 

@@ -5,6 +5,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "state/config/model_checks.h"
+#include "state/config/velkin_extension.h"
 
 namespace pellora {
 namespace {
@@ -44,10 +45,9 @@ class KeyReader {
  private:
   template <class T>
   std::optional<T> Remote(const char* key, Check<T> check) {
-    const std::string* text = remote_.Find(key);
-    if (!text) return std::nullopt;
+    if (!remote_.contains(key)) return std::nullopt;
     try {
-      T value = FromJsonText<T>(*text);
+      T value = VelkinExtension::GetObject(remote_, key, T{});
       if (check) check(value, layouts_);
       return value;
     } catch (const JsonError& error) {

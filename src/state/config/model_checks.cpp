@@ -14,9 +14,6 @@ namespace {
 /// Ten levels open the game, and at least one more is needed to repeat.
 constexpr std::size_t kFewestFirstLevels = 11;
 
-/// A board is dealt up to this many kinds, all from journey steps already passed.
-constexpr std::size_t kKindsOfADeal = 15;
-
 void Require(bool holds, std::string_view rule) {
   if (!holds) throw JsonError(std::string(rule));
 }
@@ -96,17 +93,16 @@ void LevelChest(const CoinChestConfigDataModel& model, Layouts&) {
 
 void Journey(const ContentChestData& model, Layouts&) {
   std::int64_t end = 0;
-  std::size_t kindsAtStart = 0;
+  std::size_t steps = 0;
   for (const auto& block : model.contentChestBlocks) {
     for (const auto& step : block.contentChestBlockSteps) {
       AtLeast(0, step.levelCount, "levelCount");
       end += step.levelCount;
-      if (end == 0 && step.tileList) kindsAtStart += step.tileList->size();
+      ++steps;
     }
   }
   Require(end <= INT32_MAX, "the journey is too long");
-  Require(kindsAtStart >= kKindsOfADeal,
-          fmt::format("the first step must have levelCount 0 and {} tile kinds", kKindsOfADeal));
+  Require(steps > 0, "the journey must have a step");
 }
 
 void GoldenQuest(const GoldenTileQuest& model, Layouts&) {

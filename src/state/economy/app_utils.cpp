@@ -1,5 +1,6 @@
 #include "state/economy/app_utils.h"
 
+#include "platform/files/file_system.h"
 #include "state/config/remote_config_manager.h"
 #include "state/prefs/player_pref.h"
 
@@ -96,6 +97,10 @@ bool CanX2WinStreakVideo() {
   return IsOpen(model) && player.Coin >= model.minCoin && player.Coin <= model.maxCoin &&
          HasDailyAllowance(player.LastX2WinStreakAd, player.X2WinStreakAdCount, model.duration,
                            model.maxPerDay);
+}
+
+std::optional<std::string> LoadJson(const std::string& path) {
+  return FileSystem::Real().Read(path);
 }
 
 }  // namespace pellora::AppUtils

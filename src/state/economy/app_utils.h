@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -82,5 +83,13 @@ struct GrantOptions {
 
 /// The one way in which a reward reaches the player. Does not save.
 void GrantReward(const RewardInfo& reward, GrantOptions options);
+
+/// The whole text of a file; nothing when there is none. Throws `FileError`.
+std::optional<std::string> LoadJson(const std::string& path);
+
+// A chest opens by itself on the win that fills it, so none ever waits to be collected.
+inline bool CanCollectLevelChest() { return false; }
+inline bool CanCollectJourneyChest() { return false; }
+inline void ResetRewardsInJourneyChest() {}
 
 }  // namespace pellora::AppUtils
