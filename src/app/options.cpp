@@ -9,6 +9,7 @@
 
 #include "app/scenes.h"
 #include "engine/core/clock.h"
+#include "platform/socket/server_address.h"
 
 namespace pellora {
 namespace {
@@ -44,8 +45,11 @@ std::optional<std::string> ParseFolder(const std::string& text) {
 }
 
 std::optional<std::string> ParseServer(const std::string& text) {
-  if (!text.starts_with("ws://") && !text.starts_with("wss://")) return std::nullopt;
-  return text;
+  try {
+    return ServerAddress::Parse(text).ToString();
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
 }
 
 std::optional<std::string> ParseScene(const std::string& text) {

@@ -44,6 +44,7 @@ TEST_F(ProgramTest, WhatStopsALaunchIsToldInOneLine) {
       {"pellora --size 720x", "--size must be WxH"},
       {"pellora --size 0x100", "--size must be WxH"},
       {"pellora --server http://example.com", "--server must be ws://"},
+      {"pellora --server ws://example.com:99999", "--server must be ws://"},
       {"pellora --scene Nowhere", "--scene must be one of"},
       {"pellora --data-dir file/inside", "file/inside"},
       {"pellora-drive --data-dir broken", "settings.json"},

@@ -4,6 +4,7 @@
 #include "foundation/constants.h"
 #include "foundation/widgets/cloud.h"
 #include "state/controller/game_controller.h"
+#include "state/network/connection_manager.h"
 #include "state/prefs/player_pref.h"
 
 namespace pellora {
@@ -55,6 +56,7 @@ TEST_F(StartUpFlow, RunningAgainKeepsOneOfEachManager) {
   EXPECT_FALSE(Shown("IngameDebugConsole"));
   UntilHome();
   EXPECT_TRUE(first);
+  EXPECT_TRUE(ConnectionManager::Instance->IsConnected());
   EXPECT_EQ(Find("Persistent").Children().size(), persistent);
 }
 
@@ -69,6 +71,7 @@ TEST_F(StartUpFlow, ASceneOpenedByNameWorksOnACopyOfTheSave) {
   Player().Coin = 10000;
   PlayerPref::Save();
   Wait(1);
+  EXPECT_FALSE(ConnectionManager::Instance->IsConnected());
   Quit();
   EXPECT_EQ(dataFolder.Read("prefs.json"), before);
 
