@@ -78,8 +78,11 @@ TEST_F(ProgramTest, TheDriverReachesHomeAndUsesTheDesktopsDataFolder) {
 
 TEST_F(ProgramTest, ASeedAndATimeReplayARunToTheByte) {
   const auto play = [this](const std::string& folder) {
-    return Shell("printf 'wait 5\\nobjects\\nplayer\\n' | pellora-drive --seed 3 --now "
-                 "2027-03-10T12:00:00Z --data-dir " + folder).out;
+    return Shell(
+               "printf 'wait 5\\nobjects\\nplayer\\n' | pellora-drive --seed 3 --now "
+               "2027-03-10T12:00:00Z --data-dir " +
+               folder)
+        .out;
   };
   const std::string first = play("first");
   EXPECT_THAT(first, HasSubstr("\"player\":{"));
