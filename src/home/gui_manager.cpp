@@ -26,6 +26,10 @@ void GUIManager::Awake() {
   Instance = this;
   BecomeUiOwner(*this);
   homePage->BeginArrival();
+  // A swipe activates the page before it is the current one, too early for it to tell by itself.
+  scrolPagedRect->onPageChanged.Subscribe(*this, [this](int page) {
+    if (page == PageIndex::Home) homePage->BeginArrival();
+  });
 }
 
 void GUIManager::Start() {

@@ -29,7 +29,7 @@ void NavigationBar::Build() {
 }
 
 void NavigationButton::Build() {
-  BG = kit::Picture(object(), "BG", "home/nav_selected", Stretched({0, 26, 0, 0})).object();
+  BG = kit::Picture(object(), "BG", "home/nav_selected", Stretched({0, -34, 0, 0})).object();
   BG->SetActive(false);
   Icon = kit::Picture(object(), "Icon", iconSprite_, {.size = {96, 96}}).object();
   TxtDesc = kit::Title(object(), "TxtDesc",

@@ -38,9 +38,8 @@ void HomePage::Start() {
   if (update.enabled && update.version > Config::VERSION) ui.ShowUpdateVersion();
 
   BtnPlay->onClick.Subscribe(*this, [this] { Play(); });
-  BtnRemoveAd->onClick.Subscribe(*this, [this] {
+  BtnRemoveAd->onClick.Subscribe(*this, [] {
     if (const auto* offer = Purchaser::removeAdProduct()) Purchaser::ProcessResult(*offer);
-    BtnRemoveAd->SetActive(false);
   });
   BtnLucky->onClick.Subscribe(ui, [&ui] { ui.ShowLucky(); });
   BtnGoldReserve->onClick.Subscribe(ui, [&ui] { ui.ShowDialogGoldReserve(); });
@@ -48,6 +47,11 @@ void HomePage::Start() {
   BtnMail->onClick.Subscribe(ui, [&ui] { ui.ShowDialogMail(true); });
   BtnShare->onClick.Subscribe(*this, [this] { Share(); });
   BtnInvite->onClick.Subscribe(*this, [this] { Invite(); });
+}
+
+void HomePage::Update() {
+  // The shop sells the same offer while this page is on show.
+  if (PlayerPref::Instance().NoAdsPurchased) BtnRemoveAd->SetActive(false);
 }
 
 void HomePage::ShowOpenFeatures() {

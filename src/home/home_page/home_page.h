@@ -23,7 +23,8 @@ class HomePage : public Component {
 
   Handle<GoldenTileQuestUI> goldenTileQuest;
 
-  /// Starts the arrival chain, in place of one that is still waiting to begin.
+  /// Starts the arrival chain, in place of one that is still waiting to begin. It belongs to the
+  /// `GUIManager`, and runs on when a return from a level leads past this page to the decoration.
   void BeginArrival();
 
   /// The end of the arrival chain: decides whether the piggy bank opens.
@@ -43,7 +44,7 @@ class HomePage : public Component {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
-  void OnDisable() override { arrival_.Stop(); }
+  void Update() override;
 
   void ShowOpenFeatures();
   void ShowGoldenQuestIfOpen();

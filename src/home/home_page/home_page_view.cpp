@@ -1,6 +1,9 @@
+#include "engine/tween/tween.h"
 #include "engine/ui/layout_group.h"
+#include "foundation/kit/effects.h"
 #include "foundation/kit/side_button.h"
 #include "home/home_page/home_page.h"
+#include "home/home_page/home_scenery.h"
 
 // PENDING(loss): include the win-streak button
 
@@ -24,10 +27,25 @@ Button& AddSideButton(Object& column, std::string name, std::string_view icon,
   return kit::MakeSideButton(column.AddChild(std::move(name)), icon, label).button;
 }
 
+/// Twinkles, and every few seconds gives a little bounce.
+Button& AddPlayButton(Object& parent) {
+  constexpr Vec2 kSize{400, 140};
+  Object& place = parent.AddChild("playPlace", {{0, 268}, kSize, anchor::kBottom});
+  kit::Picture(place, "frame", "home/play_frame", Stretched({-14, -14, -14, -12}));
+  Button& button = kit::Button(place, "BtnPlay", {.label = "Level", .size = kSize});
+  kit::Sparkle(place.AddChild("sparkle"), kSize);
+  Sequence(place)
+      .AppendInterval(2)
+      .Append(tween::Scale(place, 1.07f, 0.25f))
+      .Append(tween::Scale(place, 1, 0.55f).SetEase(Ease::OutBounce))
+      .SetLoops(kForever);
+  return button;
+}
+
 }  // namespace
 
 void HomePage::Build() {
-  kit::Background(object(), "background", "backgrounds/home");
+  object().AddChild("HomeScenery", Stretched()).Add<HomeScenery>();
   bodyContent = object().AddChild("bodyContent", Stretched());
 
   Object& questPlace = bodyContent->AddChild("questPlace", {{0, -160}, {480, 90}, anchor::kTop});
@@ -57,9 +75,7 @@ void HomePage::Build() {
   BtnMail = AddSideButton(right, "BtnMail", "icons/mail", "Prize");
   kit::Badge(BtnMail->object(), "badge", "1", {-12, -12}, anchor::kTopRight);
 
-  BtnPlay = kit::Button(
-      *bodyContent, "BtnPlay",
-      {.label = "Level", .at = {0, 262}, .size = {400, 140}, .anchor = anchor::kBottom});
+  BtnPlay = AddPlayButton(*bodyContent);
   TxtLevel = kit::LabelOf(BtnPlay);
 
   BuildDebugPanel();
