@@ -8,7 +8,7 @@
 #include "home/bars/navigation_bar.h"
 #include "home/bars/user_info_ui.h"
 #include "home/home_page/home_page.h"
-// PENDING(home): #include "state/ads/ads_controller.h"
+#include "state/ads/ads_controller.h"
 #include "state/audio/audio_manager.h"
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
@@ -57,7 +57,7 @@ void GUIManager::ShowGame(std::optional<Date> dateTime, std::optional<PlayerInfo
                           std::optional<PlayerInfo> p2, int stepIndex) {
   GameController::Instance->state = GameState::Puzzle;
   const auto enter = [=, this] {
-    // PENDING(home): AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START);
+    AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START);
     HideFrogEventPanel();
     HideMatchingPvp();
     if (scrolPagedRect->object().ActiveSelf()) LeaveHomePages(/*keepPage=*/dateTime.has_value());
@@ -69,9 +69,9 @@ void GUIManager::ShowGame(std::optional<Date> dateTime, std::optional<PlayerInfo
     (void)p1, (void)p2, (void)stepIndex;
   };
   Cloud::Instance->Show(*this, enter, [this] {
-    // PENDING(home): AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START_CLOUD_OPEN);
+    AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START_CLOUD_OPEN);
     // PENDING(level): Game->StartAnim();
-    // PENDING(home): AdsController::Instance->ShowBanner(true);
+    AdsController::Instance->ShowBanner(true);
   });
 }
 
@@ -84,7 +84,7 @@ void GUIManager::LeaveHomePages(bool keepPage) {
 }
 
 void GUIManager::HideGame(bool showInter, Action cloudClosed, Action cloudOpen) {
-  // PENDING(home): AdsController::Instance->ShowBanner(false);
+  AdsController::Instance->ShowBanner(false);
   const auto leave = [this, cloudClosed] {
     HideDialogComplete();
     HideGameOver();
@@ -98,9 +98,9 @@ void GUIManager::HideGame(bool showInter, Action cloudClosed, Action cloudOpen) 
     if (cloudClosed) cloudClosed();
   };
   Cloud::Instance->Show(*this, leave, [showInter, cloudOpen] {
-    // PENDING(home): AdsController::Instance->ShowBanner(false);
+    AdsController::Instance->ShowBanner(false);
     AudioManager::Instance->OnBgMusic();
-    // PENDING(home): if (showInter) AdsController::Instance->ShowInter(AdsType::INTER_HOME);
+    if (showInter) AdsController::Instance->ShowInter(AdsType::INTER_HOME);
     if (cloudOpen) cloudOpen();
   });
 }

@@ -99,8 +99,8 @@ TEST_F(HomeFlow, ANewPlayerStartsOnTheDecoration) {
 
 TEST_F(HomeFlow, SideButtonsOpenWithTheLevelAndLeaveNoGaps) {
   LaunchAt(1);
-  for (const char* closed : {"BtnGoldReserve", "BtnLucky", "BtnLeaderboard", "BtnShare", "BtnInvite",
-                             "BtnMail", "btnWinStreak", "btnFrog", "DEBUG"}) {
+  for (const char* closed : {"BtnGoldReserve", "BtnLucky", "BtnLeaderboard", "BtnShare",
+                             "BtnInvite", "BtnMail", "btnWinStreak", "btnFrog", "DEBUG"}) {
     EXPECT_FALSE(Shown(closed)) << closed;
   }
   const Vec2 topPlace = Find("BtnRemoveAd").WorldPosition();
@@ -123,7 +123,8 @@ TEST_F(HomeFlow, SideButtonsOpenWithTheLevelAndLeaveNoGaps) {
 }
 
 TEST_F(HomeFlow, TheDailyBadgeShowsWhileTodaysPuzzleIsUnsolved) {
-  LaunchAt(kEverythingOpen, [](PlayerPref& player) { player.DailyQuestCompleted = {{"2027-03-10"}}; });
+  LaunchAt(kEverythingOpen,
+           [](PlayerPref& player) { player.DailyQuestCompleted = {{"2027-03-10"}}; });
   EXPECT_FALSE(Shown("TabDaily/notify"));
   Relaunch(kDay);
   EXPECT_TRUE(Shown("TabDaily/notify"));
@@ -214,7 +215,8 @@ TEST_F(HomeFlow, ACounterEndsOnTheBalanceEvenWhenThatChangesMidCount) {
   Player().AddCoin(900);
   Ui().UpdateCoin(900, 1);
   Wait(0.3);
-  EXPECT_THAT(std::stoi(TextOf("UserInfoUI/btnCoin")), testing::AllOf(testing::Gt(100), testing::Lt(1000)));
+  EXPECT_THAT(std::stoi(TextOf("UserInfoUI/btnCoin")),
+              testing::AllOf(testing::Gt(100), testing::Lt(1000)));
   Player().AddCoin(-250);
   Wait(1);
   EXPECT_EQ(TextOf("UserInfoUI/btnCoin"), "750");
