@@ -17,9 +17,10 @@ Application::Application(const Options& options) {
   if (options.scene.empty()) {
     stage.LoadScene(SceneIndex::Splash);
   } else {
-    // What the start-up scene would have left behind.
+    // What the start-up and home scenes would have left behind.
     FirebaseManager::InitFirebase();
     stage.Scene().Instantiate("Managers", AddManagers);
+    stage.Scene().Instantiate("Ads", AddAds);
     stage.LoadScene(options.scene);
   }
 }

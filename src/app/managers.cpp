@@ -16,13 +16,9 @@ constexpr int kCloudOrder = 10;
 }  // namespace
 
 void AddOverlays(Object& scene) {
-  scene
-      .Instantiate("Cloud",
-                   [](Object& cloud) {
-                     cloud.Place(Stretched());
-                     cloud.Add<Cloud>();
-                   })
-      .KeepAcrossScenes(kCloudOrder);
+  Object& cloud = scene.AddChild("Cloud", Stretched());
+  cloud.KeepAcrossScenes(kCloudOrder);
+  cloud.Add<Cloud>();
   DebugConsole::Install();
 }
 
@@ -30,6 +26,9 @@ void AddManagers(Object& scene) {
   scene.AddChild("GameController").Add<GameController>();
   scene.AddChild("AudioManager").Add<AudioManager>();
   scene.AddChild("ConnectionManager").Add<ConnectionManager>();
+}
+
+void AddAds(Object& scene) {
   scene.AddChild("AdsManager").Add<AdsManager>();
   scene.AddChild("AdsController").Add<AdsController>();
 }

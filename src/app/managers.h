@@ -12,4 +12,8 @@ void AddOverlays(Object& scene);
 /// each deals with being a second copy.
 void AddManagers(Object& scene);
 
+/// Adds the managers of the ads, which outlive `scene` too. They come with the home scene, so that
+/// the consent sheet of a first launch does not hide the logo.
+void AddAds(Object& scene);
+
 }  // namespace pellora

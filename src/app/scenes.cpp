@@ -18,11 +18,16 @@ void BuildSplash(Object& scene) {
   scene.AddChild("SplashScene", Stretched()).Add<SplashScene>();
 }
 
+void BuildHome(Object& scene) {
+  AddAds(scene);
+  BuildHomeScene(scene);
+}
+
 /// In the order of `SceneIndex`.
 std::vector<Scene> GameScenes() {
   return {
       {"Splash", BuildSplash},
-      {"Home", BuildHomeScene},
+      {"Home", BuildHome},
   };
 }
 

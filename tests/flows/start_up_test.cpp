@@ -18,6 +18,7 @@ TEST_F(StartUpFlow, TheBarFillsAndTheCloudClosesBeforeHomeIsShown) {
   Wait(0.7);
   EXPECT_EQ(TextOf("textLoading"), "Loading..");
   EXPECT_NEAR(Get<Image>("loadingBar").fillAmount, 0.7, 0.05);
+  EXPECT_FALSE(Shown("ConsentSheet"));
   Shot("splash");
 
   Until([] { return Cloud::Instance->IsShowing(); });
@@ -28,7 +29,10 @@ TEST_F(StartUpFlow, TheBarFillsAndTheCloudClosesBeforeHomeIsShown) {
   EXPECT_TRUE(Cloud::Instance->IsShowing());
   EXPECT_FALSE(Shown("SplashScene"));
   Shot("splash_cloud");
+  Until("ConsentSheet");
   UntilHome();
+  Relaunch();
+  EXPECT_FALSE(Shown("ConsentSheet"));
 }
 
 TEST_F(StartUpFlow, ProgressAndRemoteValuesAreThereAfterARelaunch) {
