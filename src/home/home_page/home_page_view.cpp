@@ -68,12 +68,14 @@ void HomePage::Build() {
   const kit::SideButtonParts piggy = kit::MakeSideButton(right.AddChild("BtnGoldReserve"), "");
   BtnGoldReserve = piggy.button;
   TxtGoldReverse = piggy.tag;
-  safeSkeleton =
-      piggy.icon.object().AddChild("safeSkeleton", {.size = {108, 100}}).Add<Rig>("rigs/safe");
+  safeSkeleton = piggy.icon.object()
+                     .AddChild("safeSkeleton", {.at = {-3, 4}, .size = {98, 91}})
+                     .Add<Rig>("rigs/safe");
   BtnLeaderboard = AddSideButton(right, "BtnLeaderboard", "icons/trophy", "Ranks");
   BtnRemoveAd = AddSideButton(right, "BtnRemoveAd", "icons/no_ads", "No Ads");
   BtnMail = AddSideButton(right, "BtnMail", "icons/mail", "Prize");
-  kit::Badge(BtnMail->object(), "badge", "1", {-12, -12}, anchor::kTopRight);
+  Text& unread = kit::Badge(BtnMail->object(), "badge", "1", {-14, -16}, anchor::kTopRight);
+  unread.object().Parent()->SetScale(0.8f);
 
   BtnPlay = AddPlayButton(*bodyContent);
   TxtLevel = kit::LabelOf(BtnPlay);
