@@ -11,9 +11,11 @@ constexpr Vec2 kSecondHolderAt{0, -204};
 /// A holder with a faint mark in each slot, so that the room that is left can be counted.
 Object& AddHolder(Object& area, std::string name, Vec2 at, Anchors anchor,
                   const LevelController& controller) {
-  Object& holder = kit::Picture(area, std::move(name), "ui/holder", {at, kHolderSize, anchor}).object();
+  Object& holder =
+      kit::Picture(area, std::move(name), "ui/holder", {at, kHolderSize, anchor}).object();
   for (int slot = 0; slot < controller.maxHolderTileCount; ++slot) {
-    const float x = controller.holderPaddingLeft + Tile::kSize.x * (static_cast<float>(slot) + 0.5f);
+    const float x =
+        controller.holderPaddingLeft + Tile::kSize.x * (static_cast<float>(slot) + 0.5f);
     Image& mark = kit::Picture(holder, "slot", "ui/rounded",
                                {{x, controller.holderPaddingBottom}, {81, 92}, anchor::kLeft});
     mark.color = Color::Hex(0x1E0E04);
