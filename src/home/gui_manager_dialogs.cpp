@@ -9,7 +9,12 @@
 
 // PENDING(daily): includes
 
-// PENDING(loss): includes
+#include "level_screen/loss/dialog_game_over.h"
+#include "level_screen/loss/dialog_give_up.h"
+#include "level_screen/loss/dialog_more_lives.h"
+#include "level_screen/loss/dialog_quit_game.h"
+#include "level_screen/loss/dialog_shuffle_ads.h"
+#include "level_screen/streak/dialog_fortune_path.h"
 
 // PENDING(events): includes
 
@@ -81,8 +86,8 @@ void GUIManager::ShowDialogMail(bool isShow) { dialogMail->SetActive(isShow); }
 
 void GUIManager::HideBtnMail() { homePage->HideBtnMail(); }
 
-void GUIManager::ShowDialogMoreLives(std::optional<Date> /*dateTime*/) {
-  // PENDING(loss): set the dialog's levelName and dateTime
+void GUIManager::ShowDialogMoreLives(std::optional<Date> dateTime) {
+  dialogMoreLives->Get<DialogMoreLives>()->SetLevel(dateTime);
   OpenInFront(*dialogMoreLives);
   if (GameController::Instance->state == GameState::Puzzle) {
     ShowUserInfo();
@@ -92,35 +97,39 @@ void GUIManager::ShowDialogMoreLives(std::optional<Date> /*dateTime*/) {
 
 void GUIManager::ShowDialogEarnDiamond() { dialogEarnDiamond->SetActive(true); }
 
-void GUIManager::ShowDialogShuffleAds(Action /*onComplete*/) {
-  // PENDING(loss): store the action in dialogShuffleAds, then open it
+void GUIManager::ShowDialogShuffleAds(Action onComplete) {
+  dialogShuffleAds->onBtnWatchVideoShuffleClick = std::move(onComplete);
+  dialogShuffleAds->SetActive(true);
 }
 
 void GUIManager::HideDialogShuffleAds() {
-  // PENDING(loss): clear the action of dialogShuffleAds, then close it
+  dialogShuffleAds->onBtnWatchVideoShuffleClick = {};
+  dialogShuffleAds->SetActive(false);
 }
 
-void GUIManager::ShowGameOver(GameOverType, int, int, PlayType) {
-  // PENDING(loss): dialogGameOver->Show(type, price, collectedGoldenTiles, playType);
+void GUIManager::ShowGameOver(GameOverType type, int price, int collectedGoldenTiles,
+                              PlayType playType) {
+  if (playType != PlayType::PvP) {
+    // The clock can run out behind these, and quitting through them would take a second life.
+    HideDialogSetting();
+    dialogQuitGame->SetActive(false);
+  }
+  dialogGameOver->Show(type, price, collectedGoldenTiles, playType);
 }
 
-void GUIManager::HideGameOver() {
-  // PENDING(loss): dialogGameOver->SetActive(false);
-}
+void GUIManager::HideGameOver() { dialogGameOver->SetActive(false); }
 
-void GUIManager::ShowDialogGiveUp(int, PlayType) {
-  // PENDING(loss): dialogGiveUp->Get<DialogGiveUp>()->Show(collectedGoldenTiles, dailyQuest);
+void GUIManager::ShowDialogGiveUp(int collectedGoldenTiles, PlayType dailyQuest) {
+  dialogGiveUp->Get<DialogGiveUp>()->Show(collectedGoldenTiles, dailyQuest);
 }
 
 void GUIManager::HideGiveUp() { dialogGiveUp->SetActive(false); }
 
-void GUIManager::ShowDialogQuitGame(int, PlayType) {
-  // PENDING(loss): dialogQuitGame->Get<DialogQuitGame>()->Show(collectedGoldenTile, playType);
+void GUIManager::ShowDialogQuitGame(int collectedGoldenTile, PlayType playType) {
+  dialogQuitGame->Get<DialogQuitGame>()->Show(collectedGoldenTile, playType);
 }
 
-void GUIManager::ShowFortunePath(bool /*v*/) {
-  // PENDING(loss): dialogFortunePath->SetActive(v);
-}
+void GUIManager::ShowFortunePath(bool v) { dialogFortunePath->SetActive(v); }
 
 void GUIManager::ShowGoldenQuestReward() {
   // PENDING(daily): dialogGoldenQuestReward->SetActive(true);

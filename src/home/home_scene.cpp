@@ -12,7 +12,13 @@
 
 // PENDING(level): includes
 
-// PENDING(loss): includes
+#include "level_screen/loss/dialog_game_over.h"
+#include "level_screen/loss/dialog_give_up.h"
+#include "level_screen/loss/dialog_more_lives.h"
+#include "level_screen/loss/dialog_play_to_earn_diamond.h"
+#include "level_screen/loss/dialog_quit_game.h"
+#include "level_screen/loss/dialog_shuffle_ads.h"
+#include "level_screen/streak/dialog_fortune_path.h"
 
 // PENDING(win): includes
 
@@ -79,22 +85,22 @@ void AddScreensUnderTopBar(GUIManager& ui, Object& root) {
 
   ui.luckyGroup = AddScreen<Vacant>(root, "LuckyGroup").object();  // PENDING(events)
 
-  // PENDING(loss): ui.dialogFortunePath = AddScreen<DialogFortunePath>(root, "DialogFortunePath");
+  ui.dialogFortunePath = AddScreen<DialogFortunePath>(root, "DialogFortunePath");
 
   ui.dialogEarnDiamond =
-      AddScreen<Vacant>(root, "DialogPlayToEarnDiamond").object();  // PENDING(loss)
+      AddScreen<DialogPlayToEarnDiamond>(root, "DialogPlayToEarnDiamond").object();
 
   // PENDING(level): ui.Game = AddScreen<LevelGui>(root, "LevelGui");
 
-  // PENDING(loss): ui.dialogShuffleAds = AddScreen<DialogShuffleAds>(root, "DialogShuffleAds");
+  ui.dialogShuffleAds = AddScreen<DialogShuffleAds>(root, "DialogShuffleAds");
 
-  // PENDING(loss): ui.dialogGameOver = AddScreen<DialogGameOver>(root, "DialogGameOver");
+  ui.dialogGameOver = AddScreen<DialogGameOver>(root, "DialogGameOver");
 
-  ui.dialogGiveUp = AddScreen<Vacant>(root, "DialogGiveUp").object();  // PENDING(loss)
+  ui.dialogGiveUp = AddScreen<DialogGiveUp>(root, "DialogGiveUp").object();
 
   // Whichever of these two was opened last is in front.
   Object& refills = AddLayer(root, "refills");
-  ui.dialogMoreLives = AddScreen<Vacant>(refills, "DialogMoreLives").object();  // PENDING(loss)
+  ui.dialogMoreLives = AddScreen<DialogMoreLives>(refills, "DialogMoreLives").object();
 
   ui.dialogIAP = AddScreen<Vacant>(refills, "DialogIAP").object();  // PENDING(daily)
 }
@@ -115,7 +121,7 @@ void AddScreensOverTopBar(GUIManager& ui, Object& root) {
   ui.dialogGiftCode = AddScreen<Vacant>(root, "DialogGiftCode").object();
   ui.dialogClearData = AddScreen<Vacant>(root, "DialogClearData").object();
 
-  ui.dialogQuitGame = AddScreen<Vacant>(root, "DialogQuitGame").object();  // PENDING(loss)
+  ui.dialogQuitGame = AddScreen<DialogQuitGame>(root, "DialogQuitGame").object();
 
   ui.dialogGoldReserve = AddScreen<Vacant>(root, "DialogGoldReserve").object();  // PENDING(daily)
 

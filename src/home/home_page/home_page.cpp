@@ -11,7 +11,7 @@
 #include "state/economy/purchaser.h"
 #include "state/prefs/player_pref.h"
 
-// PENDING(loss): include the win-streak button
+#include "level_screen/streak/btn_win_streak.h"
 
 // PENDING(events): include the frog button
 
@@ -41,6 +41,7 @@ void HomePage::Start() {
   BtnRemoveAd->onClick.Subscribe(*this, [] {
     if (const auto* offer = Purchaser::removeAdProduct()) Purchaser::ProcessResult(*offer);
   });
+  btnWinStreak->object().Get<Button>()->onClick.Subscribe(ui, [&ui] { ui.ShowDialogWeekScore(); });
   BtnLucky->onClick.Subscribe(ui, [&ui] { ui.ShowLucky(); });
   BtnGoldReserve->onClick.Subscribe(ui, [&ui] { ui.ShowDialogGoldReserve(); });
   BtnLeaderboard->onClick.Subscribe(ui, [&ui] { ui.ShowDialogLeaderboard(); });
@@ -61,7 +62,7 @@ void HomePage::ShowOpenFeatures() {
   const auto& piggy = config.PiggyBankDataModel;
   BtnGoldReserve->SetActive(piggy.enabled && player.Level >= piggy.firstLevelToShow);
 
-  // PENDING(loss): btnWinStreak->SetActive(AppUtils::WinStreakEnable());
+  btnWinStreak->SetActive(AppUtils::WinStreakEnable());
 
   // PENDING(events): btnFrog->SetActive(AppUtils::IsFrogEventEnable());
 
@@ -98,7 +99,7 @@ void HomePage::Play() {
   if (RemoteConfigManager::Instance().WinStreakModel.infoPopUpEnabled &&
       AppUtils::CanShowFortunePath()) {
     ui.ShowFortunePath(true);
-  } else if (!GameController::Instance->IsInfinityLife() && PlayerPref::Instance().Life <= 0) {
+  } else if (!GameController::Instance->HasLifeToPlay()) {
     ui.ShowDialogMoreLives();
   } else {
     ui.ShowGame();

@@ -5,7 +5,7 @@
 #include "home/home_page/home_page.h"
 #include "home/home_page/home_scenery.h"
 
-// PENDING(loss): include the win-streak button
+#include "level_screen/streak/btn_win_streak.h"
 
 // PENDING(events): include the frog button
 
@@ -54,8 +54,7 @@ void HomePage::Build() {
   (void)questPlace;
 
   Object& left = AddSideColumn(*bodyContent, "leftButtons", 72, anchor::kTopLeft);
-  // PENDING(loss): btnWinStreak = left.AddChild("btnWinStreak").Add<BtnWinStreak>(), built with
-  // kit::MakeSideButton; its Button's click runs GUIManager::ShowDialogWeekScore
+  btnWinStreak = left.AddChild("btnWinStreak").Add<BtnWinStreak>();
 
   // PENDING(events): btnFrog = left.AddChild("btnFrog").Add<BtnFrog>(), built with
   // kit::MakeSideButton; its Button's click runs GUIManager::ShowFrogEventPanel

@@ -1,5 +1,7 @@
 #include "state/controller/game_controller.h"
 
+#include <algorithm>
+
 #include "platform/notifications/notification_service.h"
 #include "state/config/remote_config_manager.h"
 #include "state/controller/notification_plans.h"
@@ -71,6 +73,16 @@ void GameController::Update() {
   UpdateWinStreak();
   UpdateLucky();
   UpdateFrogEvent();
+}
+
+bool GameController::HasLifeToPlay() const {
+  return infinityLife_ || PlayerPref::Instance().Life > 0;
+}
+
+std::int64_t GameController::TimeToNextLife() const {
+  const std::int64_t start = PlayerPref::Instance().TimeStartRefill;
+  const std::int64_t elapsed = start > 0 ? AppUtils::MillisecondsSince(start) : 0;
+  return timePerLifeMilli - std::min(std::max<std::int64_t>(elapsed, 0), timePerLifeMilli);
 }
 
 void GameController::CheckInfinityLife() {

@@ -42,6 +42,12 @@ class GameController : public SocialProfile {
   /// As of this frame.
   bool IsInfinityLife() const { return infinityLife_; }
 
+  /// Whether a level may be started.
+  bool HasLifeToPlay() const;
+
+  /// Never more than one period. Means nothing while lives are full or infinite.
+  std::int64_t TimeToNextLife() const;
+
   /// Negative between the end of a period and the frame that notices it.
   std::int64_t GetLuckyRemaining() const;
 

@@ -1,5 +1,5 @@
 // The win streak's path: its board, stops, lines and chest hints.
-import { box, edge, gradient, ink, paper, shadow, slab, sprite, tones } from './kit/style.mjs';
+import { box, edge, gradient, ink, paper, shadow, slab, sprite, stops, tones } from './kit/style.mjs';
 
 const sand = { light: '#F3DDB4', main: '#DDB878', dark: '#A87A3A' };
 
@@ -34,6 +34,25 @@ const board = `
   ${box(4, 4, 132, 122, 38, 'url(#rim)')}
   ${box(12, 12, 116, 106, 30, paper, `stroke="${tones.neutral.dark}" stroke-width="2"`)}`;
 
+const rays = Array.from(
+  { length: 12 },
+  (_, i) => `<path d="M0 0L620-80V80Z" transform="translate(104 112) rotate(${i * 30})"/>`,
+).join('');
+
+const banner = `
+  ${gradient('dusk', tones.reward.main, tones.warn.main)}
+  <radialGradient id="light">${stops([['#FFF3B0', 0.95], ['#FFD34D', 0]])}</radialGradient>
+  <clipPath id="frame">${box(3, 3, 534, 190, 28, '#000')}</clipPath>
+  ${box(0, 0, 540, 200, 31, tones.warn.dark)}
+  <g clip-path="url(#frame)">
+    ${box(0, 0, 540, 200, 0, 'url(#dusk)')}
+    <g fill="#fff" opacity=".13">${rays}</g>
+    <circle cx="104" cy="108" r="130" fill="url(#light)"/>
+  </g>
+  ${box(6, 6, 528, 184, 25, 'none', 'stroke="#fff" stroke-opacity=".35" stroke-width="3"')}
+  <image href="noto:fire" x="24" y="16" width="160" height="160"/>
+  <image href="noto:sparkles" x="480" y="128" width="44" height="44"/>`;
+
 export default () => [
   sprite('streak/point', 76, 80, disc(sand)),
   sprite('streak/point_reached', 76, 80, disc(tones.reward)),
@@ -50,6 +69,7 @@ export default () => [
     26,
     line(tones.reward.light, tones.reward.main) + box(0, 5, 16, 5, 0, '#fff', 'opacity=".45"'),
   ),
+  sprite('streak/banner', 540, 200, banner),
   sprite('streak/hint', 90, 102, hint),
   sprite('streak/board', 140, 140, board, [50, 50, 50, 56]),
   sprite('streak/plate', 260, 68, slab(260, 68, tones.reward, { radius: 24, lip: 5, gloss: 18 })),
