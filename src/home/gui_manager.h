@@ -196,8 +196,15 @@ class GUIManager final : public Component, public LevelUiOwner {
   void LeaveHomePages(bool keepPage);
   void ReturnToHomePages();
 
+  /// What these grant is shown again on arriving home. It is for the caller to save.
+  void GrantAwayFromHome(const std::vector<RewardInfo>& rewardInfos);
+  void GrantLevelWin();
+
   /// The screen size that the canvas was last scaled for.
   Vec2 resolution;
+
+  /// A chest away from home held infinity life, which has yet to be seen flying to the heart.
+  bool wonInfinityLife_ = false;
 };
 
 }  // namespace pellora

@@ -20,7 +20,10 @@
 #include "level_screen/loss/dialog_shuffle_ads.h"
 #include "level_screen/streak/dialog_fortune_path.h"
 
-// PENDING(win): includes
+#include "level_screen/results/dialog_complete.h"
+#include "level_screen/results/dialog_daily_complete.h"
+#include "level_screen/rewards/dialog_open_chest.h"
+#include "level_screen/rewards/dialog_reward.h"
 
 // PENDING(social): includes
 
@@ -127,8 +130,11 @@ void AddScreensOverTopBar(GUIManager& ui, Object& root) {
 
   // PENDING(events): ui.dialogMatchingPvp, then ui.dialogPvpComplete
 
-  // PENDING(win): ui.dialogComplete, ui.dialogDailyComplete, ui.dialogOpenChest,
-  // ui.dialogOpenPvpChest, then ui.dialogReward
+  ui.dialogComplete = AddScreen<DialogComplete>(root, "DialogComplete");
+  ui.dialogDailyComplete = AddScreen<DialogDailyComplete>(root, "DialogDailyComplete");
+  ui.dialogOpenChest = AddScreen<DialogOpenChest>(root, "DialogOpenChest");
+  ui.dialogOpenPvpChest = AddScreen<DialogOpenPvpChest>(root, "DialogOpenPvpChest");
+  ui.dialogReward = AddScreen<DialogReward>(root, "DialogReward");
 
   // PENDING(daily): ui.dialogGoldenQuestReward
 

@@ -5,7 +5,7 @@
 #include "state/controller/game_controller.h"
 #include "state/prefs/player_pref.h"
 
-// PENDING(win): include the reward dialog
+#include "level_screen/rewards/dialog_reward.h"
 
 // PENDING(daily): include the golden quest's bar
 
@@ -36,8 +36,9 @@ Routine HomePage::SetupUserInfo() {
 
   firstSetup = true;
   UpdateSafe();
-  // PENDING(win): on GUIManager::Instance->dialogReward->onRewardCompleted, Unsubscribe(*this) and
-  // then Subscribe(*this, [this] { OnDialogRewardCompleted(); })
+  Event<>& presented = GUIManager::Instance->dialogReward->onRewardCompleted;
+  presented.Unsubscribe(*this);
+  presented.Subscribe(*this, [this] { OnDialogRewardCompleted(); });
   UpdateLevelLabel();
   ShowGoldenQuestIfOpen();
 

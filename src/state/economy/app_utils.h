@@ -7,6 +7,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/geometry.h"
+#include "state/models/chest_models.h"
 #include "state/models/reward_info.h"
 
 /// The rules that several screens share. Each looks at the player's state and at remote
@@ -63,6 +64,9 @@ void ResetRewardInLevelChest();
 
 /// The theme and tile kinds of the journey step that ends at the current level, if any does.
 std::optional<Rewards> GetRewardInJourneyChest();
+
+/// The step's theme, if it has one, and then its tile kinds.
+Rewards PrizesOf(const ContentChestBlockStep& step);
 
 /// The chest on the streak's step `index`, counted from 0, if there is one.
 std::optional<Rewards> GetRewardWinstreak(int index);

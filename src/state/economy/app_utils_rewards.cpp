@@ -83,11 +83,16 @@ std::optional<Rewards> GetRewardInJourneyChest() {
   const ContentChestBlockStep* step = JourneyStepEndingAt(PlayerPref::Instance().Level);
   if (!step) return std::nullopt;
 
-  if (step->themeId != 0) chest.push_back({.themeId = step->themeId});
-  if (step->tileList) {
-    for (const int kind : *step->tileList) chest.push_back({.tileId = kind});
+  return chest = PrizesOf(*step);
+}
+
+Rewards PrizesOf(const ContentChestBlockStep& step) {
+  Rewards prizes;
+  if (step.themeId != 0) prizes.push_back({.themeId = step.themeId});
+  if (step.tileList) {
+    for (const int kind : *step.tileList) prizes.push_back({.tileId = kind});
   }
-  return chest;
+  return prizes;
 }
 
 std::optional<Rewards> GetRewardWinstreak(int index) {

@@ -1,0 +1,27 @@
+#include "foundation/kit/effects.h"
+#include "foundation/kit/kit.h"
+#include "level_screen/rewards/chest_dialog.h"
+#include "level_screen/rewards/reward_fan_out.h"
+
+namespace pellora {
+
+void ChestDialog::BuildChest(const std::string& title, const char* skin, Vec2 chestAt) {
+  kit::Backdrop(object(), palette::kDim.WithAlpha(0.8f));
+  kit::Fireflies(object().AddChild("fireflies"), {720, 1100});
+  title_ =
+      kit::Ribbon(object(), "title", title, {{0, -90}, {580, 120}, anchor::kTop}).object().Parent();
+
+  skeleton =
+      object().AddChild("skeleton", {.at = chestAt, .size = {506, 460}}).Add<Rig>("rigs/chest");
+  skeleton->SetSkin(skin);
+  chestRewards = object().AddChild("chestRewards", Stretched()).Add<RewardFanOut>();
+
+  Object& buttons = kit::Row(object(), "buttons", {.at = {0, -450}, .size = {660, 108}}, 24);
+  btnClaim = kit::Button(buttons.AddChild("claim", {.size = {300, 108}}), "btnClaim",
+                         {.label = "Claim", .size = {300, 108}});
+  btnX2 = kit::Button(
+      buttons, "btnX2",
+      {.icon = "icons/video", .amount = "X2", .tone = Tone::Reward, .size = {260, 108}});
+}
+
+}  // namespace pellora

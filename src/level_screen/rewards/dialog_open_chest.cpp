@@ -1,0 +1,60 @@
+#include "level_screen/rewards/dialog_open_chest.h"
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "foundation/constants.h"
+#include "level_screen/rewards/reward_effects.h"
+#include "level_screen/rewards/reward_fan_out.h"
+#include "state/audio/audio_manager.h"
+#include "state/economy/app_utils.h"
+
+namespace pellora {
+namespace {
+
+constexpr float kApproachSeconds = 0.8f;
+constexpr float kApproachGrowth = 2;
+
+}  // namespace
+
+void DialogOpenChest::Build() {
+  BuildChest("Win Streak Chest", ChestType::FortuneChest, {});
+  startPos = object().AddChild("startPos", {.at = {0, 0}});
+  endPos = object().AddChild("endPos", {.at = kOpenPosition});
+}
+
+void DialogOpenChest::ShowDialogOpenChest(const std::string& skinId,
+                                          std::vector<RewardInfo> rewards, Action action,
+                                          bool enableX2) {
+  OnOpenChestCompleted = std::move(action);
+  Open(std::move(rewards), endPos->LocalPosition(), enableX2 && AppUtils::CanX2WinStreakVideo());
+
+  skeleton->SetSkin(skinId);
+  skeleton->object().SetWorldPosition(startPos->WorldPosition());
+  tween::Scale(skeleton, startScale * kApproachGrowth, kApproachSeconds);
+  tween::Move(skeleton, endPos->WorldPosition(), kApproachSeconds);
+}
+
+void DialogOpenPvpChest::Build() {
+  constexpr const char* kGreenChest = "Chest4";
+  startScale *= kApproachGrowth;
+  BuildChest("Frog Chest", kGreenChest, kOpenPosition);
+}
+
+void DialogOpenPvpChest::Awake() {
+  ChestDialog::Awake();
+  chestRewards->onItem.Subscribe(*this, [this](int index) {
+    const int count = static_cast<int>(rewardInfos.size());
+    log::Info("numReward: {}", count);
+    log::Info("angle: {}", RewardArc::AngleStep(count));
+    log::Info("{}", index + 1);
+    log::Info("Set reward info: {}", ToJsonText(rewardInfos[index]));
+  });
+}
+
+void DialogOpenPvpChest::ShowDialogOpenChest(std::vector<RewardInfo> rewards, bool /*enableX2*/) {
+  log::Info("{}", ToJsonText(rewards));
+  reward_effects::PlaySound(AudioManager::SFX_OPEN_CHEST);
+  Open(std::move(rewards), skeleton->object().LocalPosition(), /*canDouble=*/false);
+}
+
+}  // namespace pellora
