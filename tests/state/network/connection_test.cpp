@@ -1,0 +1,241 @@
+#include <fmt/core.h>
+
+#include "state/analytics/analytics_manager.h"
+#include "state/network/online_test.h"
+
+namespace pellora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A link whose far end is the test.
+struct ScriptedLink final : SocketLink {
+  std::string Address() const override { return "the test"; }
+  void Open(const std::string&) override { dialledAt.push_back(GameTime()); }
+  void Send(std::string frame) override { sent.push_back(std::move(frame)); }
+  void KeepAlive(std::string, std::string, int) override {}
+  void Close() override {}
+
+  std::vector<double> dialledAt;
+  std::vector<std::string> sent;
+};
+
+class Connection : public OnlineTest {
+ protected:
+  Connection() { LetIn(); }
+
+  void LetIn() {
+    Receive(R"(0{"sid":"e","pingInterval":25000,"pingTimeout":20000})");
+    Receive(R"(40{"sid":"s"})");
+    link.sent.clear();
+  }
+
+  void Receive(const std::string& frame) { link.OnFrame.Raise(frame); }
+
+  void UntilDialled() {
+    for (const auto before = link.dialledAt.size(); link.dialledAt.size() == before; Step()) {
+      if (GameTime() > 3600) throw std::runtime_error("the client has given up");
+    }
+  }
+
+  /// In memory and on disk.
+  std::string WholeState() {
+    return ToJsonText(Player()) + ToJsonText(Remote()) + folder.Read("prefs.json");
+  }
+
+  ScriptedLink& link = GoOnline<ScriptedLink>();
+};
+
+TEST_F(Connection, ASecondClientCountsALaunchAndLeavesTheFirstAlone) {
+  const ConnectionManager* const first = &Client();
+  Create<ConnectionManager>();
+  Step();
+  EXPECT_EQ(&Client(), first);
+  EXPECT_EQ(Remote().LaunchCount, 2);
+  EXPECT_TRUE(Client().IsConnected());
+  EXPECT_EQ(link.dialledAt.size(), 1u);
+}
+
+TEST_F(Connection, HandlersAreBoundOnceAndEndWithUnregisteringOrTheirObject) {
+  Listener kept;
+  Listener left;
+  auto gone = std::make_unique<Listener>();
+  for (Listener* listener : {&kept, &kept, &left, gone.get()}) {
+    Client().Register(*listener, &Listener::OnLeaderBoard, &Listener::OnChange);
+  }
+  Client().UnRegister(left);
+  gone.reset();
+  Receive(R"(42["leader_board",{"type":1}])");
+  Receive("41");
+  EXPECT_EQ(kept.boards.size(), 1u);
+  EXPECT_THAT(kept.changes, ElementsAre(ConnectionEvents::Disconnected));
+  EXPECT_THAT(left.boards, IsEmpty());
+  EXPECT_THAT(left.changes, IsEmpty());
+}
+
+TEST_F(Connection, RetriesGrowWithJitterUpToALimitAndStartOverAfterASuccess) {
+  const auto delayAfterLoss = [this] {
+    const double lostAt = GameTime();
+    link.OnClosed.Raise("refused");
+    UntilDialled();
+    return link.dialledAt.back() - lostAt;
+  };
+  std::vector<double> delays;
+  for (const double usual : {1, 2, 4, 8, 16, 16, 16}) {
+    EXPECT_NEAR(delays.emplace_back(delayAfterLoss()), usual, usual / 4 + kFrame);
+  }
+  EXPECT_GT(std::abs(delays[5] - delays[6]), 2 * kFrame);
+  LetIn();
+  EXPECT_LT(delayAfterLoss(), 1.3);
+
+  Receive(R"(0{"sid":"e"})");
+  EXPECT_NO_THROW(UntilDialled()) << "a server that greets but never lets the client in";
+}
+
+TEST_F(Connection, LosingTheNetworkIsSignalledOnceAndOnlyWhenItLastsUntilACheck) {
+  int signals = 0;
+  const Tracked owner;
+  Client().OnDisconnect.Subscribe(owner, [&signals] { ++signals; });
+  const auto run = [&](NetworkReachability state, int frames) {
+    reachability->state = state;
+    Step(frames);
+    return signals;
+  };
+  EXPECT_EQ(run(NetworkReachability::NotReachable, 30), 0);
+  EXPECT_EQ(run(NetworkReachability::ViaLocalNetwork, 60), 0);
+  EXPECT_EQ(run(NetworkReachability::NotReachable, 300), 1);
+  EXPECT_EQ(ConnectionManager::WhyOffline(), "No internet connection");
+  EXPECT_EQ(run(NetworkReachability::ViaCarrierData, 1), 1);
+  EXPECT_EQ(run(NetworkReachability::NotReachable, 61), 2);
+}
+
+TEST_F(Connection, AClaimGrantsThePrizeOfTheRanksBucketOrSaysWhyNot) {
+  Models().WeekScoreRewardModel.rewards = {
+      {"3", {{.amount = 300, .type = GiftType::Coin}}},
+      {"10", {{.amount = 100, .type = GiftType::Coin, .giftType = GiftType::Undo}}},
+      {"50", {{.amount = 50, .type = GiftType::Coin}}}};
+  const struct {
+    int rank, status, coins;
+    bool closesMail, hidesButton;
+    const char* toast = "";
+  } cases[] = {{3, 0, 300, true, true},  {7, 0, 100, true, true},
+               {50, 0, 50, true, true},  {51, 0, 0, true, true},
+               {1, 0, 0, false, false},  {3, 1, 0, true, false, "You have received gift before !!!"}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.rank);
+    const RecordedUi ui;
+    Player().Coin = Player().CollectedCoin = 0;
+    Receive(fmt::format(R"(42["week_reward",{{"rank":{}}}])", expected.rank));
+    Receive(fmt::format(R"(42["claim",{{"status":{}}}])", expected.status));
+    EXPECT_EQ(Player().Coin, expected.coins);
+    EXPECT_EQ(Player().CollectedCoin, expected.coins);
+    EXPECT_EQ(Player().SCWeekReward.has_value(), expected.coins == 0);
+    EXPECT_EQ(ui.rewards.empty(), expected.coins == 0);
+    EXPECT_EQ(ui.mailOpen, !expected.closesMail);
+    EXPECT_EQ(ui.mailButton, !expected.hidesButton);
+    EXPECT_EQ(ui.toast, expected.toast);
+  }
+}
+
+TEST_F(Connection, AnAnalyticsEventReachesItsThreeSinks) {
+  Context::Current().Provide<AnalyticsService, FileAnalytics>(folder.Path());
+  Models().AdjustModel.event2Tokens = {{"play_failed", "tok"}};
+  AnalyticsManager::Instance().Log("play_failed", {{"level", "12"}, {"remain", 3}, {"playTime", 12.5f}});
+  AnalyticsManager::Instance().Log("untracked");
+  EXPECT_THAT(link.sent, ElementsAre(R"(42["log",{"level":"12","remain":"3","playTime":"12.5",)"
+                                     R"("event":"play_failed"}])"));
+  EXPECT_EQ(folder.Read("analytics.jsonl"),
+            R"({"time":1804680000000,"event":"play_failed",)"
+            R"("parameters":{"level":"12","remain":3,"playTime":12.5}})" "\n"
+            R"({"time":1804680000000,"event":"untracked","parameters":{}})" "\n");
+  EXPECT_EQ(folder.Read("attribution.jsonl"),
+            R"({"time":1804680000000,"token":"tok",)"
+            R"("parameters":{"level":"12","remain":"3","playTime":"12.5"}})" "\n");
+}
+
+TEST_F(Connection, ABadFrameIsLoggedWithoutItsTokenAndChangesNothing) {
+  const auto session = [](const std::string& record) {
+    return R"(42["init_session",{"accessToken":"SECRET","userInfo":)" + record + "}]";
+  };
+  std::string wide = "{";
+  for (int key = 0; key < 50'000; ++key) wide += fmt::format(R"("{}":0,)", key);
+  const std::string frames[] = {
+      "", "9", "42", "42{}", "42[7]", "1x", R"(451-["init_session",{}])",
+      R"(42/admin,["init_session",{}])", R"(42["init_session"])", R"(42["init_session",[]])",
+      R"(40{"sid":"again"})",
+      session(R"({"coin":5)"), session(R"({"name":")" "\xff" R"("})"),
+      session(R"({"coin":"5"})"), session(R"({"coin":1.5})"), session(R"({"coin":2147483648})"),
+      session(R"({"coin":1e999})"), session(R"({"level":-1})"),
+      session(R"({"timeStartLucky":9000000000000000000})"), session(R"({"dictDecor":{"0":[]}})"),
+      session(std::string(100'000, '[')), session(wide + R"("level":1})"),
+      session(R"({"name":")" + std::string(SocketLink::kLargestFrame, 'x') + R"("})"),
+      R"(42["add_item",{"items":[2,5,1,2147483647]}])", R"(42["add_item",{"items":[2,5,6,-1]}])",
+      R"(42["add_item",{"items":[2,5,1,"5"]}])", R"(42["week_reward",{"rank":0}])"};
+  const std::string before = WholeState();
+  for (const std::string& frame : frames) {
+    SCOPED_TRACE(frame.substr(0, 100));
+    log::Reset();
+    Receive(frame);
+    EXPECT_EQ(support::TimesLogged("Dropped"), 1);
+    EXPECT_EQ(support::TimesLogged("SECRET"), 0);
+    ASSERT_EQ(WholeState(), before);
+  }
+  EXPECT_FALSE(Player().SCWeekReward);
+  EXPECT_TRUE(Client().IsConnected());
+  EXPECT_THAT(link.sent, IsEmpty());
+}
+
+TEST_F(Connection, MutatedFramesAreEitherTakenWholeOrDropped) {
+  const std::string record =
+      R"("userInfo":{"level":7,"coin":90,"name":"Bo","dictDecor":{"0":{"sofa":1}},)"
+      R"("dictWeekScore":{"5":2},"timeStartLucky":1800000000000,"sequence":9})";
+  const std::string sound[] = {
+      R"(42["init_session",{"accessToken":"t",)" + record + "}]",
+      R"(42["update_user",{)" + record + "}]",
+      R"(42["social_login",{)" + record + "}]",
+      R"(42["social_logout",{)" + record + "}]",
+      R"(42["gift_code",{"status":0,"msg":"no",)" + record + "}]",
+      R"(42["leader_board",{"type":1,"userInfos":[{"rank":1,"dictWeekScore":{"5":2}}]}])",
+      R"(42["add_item",{"items":[1,50,6,3,7,1,3,2]}])",
+      R"(42["user_property",{"userId":"u","keys":["a"],"values":["b"]}])",
+      R"(42["game_session",{"id":"p"}])",
+      R"(42["week_reward",{"rank":4,"type":0}])",
+      R"(42["claim",{"status":0,"type":0}])",
+      R"(0{"sid":"e","pingInterval":25000,"pingTimeout":20000})"};
+  const std::string splinters[] = {"-", "0", "999999999", "e99", ".5", "null", "\"", "\\", "\xc3", "[", "]", "{", "}", ",", ":", ""};
+  const RecordedUi ui;
+  Listener listener;
+  Client().Register(listener, &Listener::OnLeaderBoard);
+  Random random(5);
+  int dropped = 0;
+  int taken = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string frame = sound[random.Next(std::size(sound))];
+    for (int edits = random.Range(1, 3); edits > 0; --edits) {
+      const int at = random.Next(static_cast<int>(frame.size()));
+      const int length = random.Next(3);
+      frame.replace(at, length, splinters[random.Next(std::size(splinters))]);
+    }
+    SCOPED_TRACE(frame);
+    const std::string before = WholeState();
+    log::Reset();
+    Receive(frame);
+    ASSERT_EQ(log::Count(log::Level::Error), 0);
+    if (support::TimesLogged("Dropped") > 0) {
+      ++dropped;
+      ASSERT_EQ(WholeState(), before);
+    } else {
+      taken += WholeState() != before;
+    }
+    ASSERT_GE(std::min({Player().Coin, Player().Level, Player().Life, Player().Shuffle}), 0);
+    if (Client().IsConnected()) continue;
+    UntilDialled();
+    LetIn();
+  }
+  EXPECT_GT(dropped, 1000);
+  EXPECT_GT(taken, 100);
+}
+
+}  // namespace
+}  // namespace pellora
