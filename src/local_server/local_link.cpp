@@ -5,15 +5,6 @@
 #include "engine/core/main_thread.h"
 
 namespace pellora::local_server {
-namespace {
-
-std::string Take(std::deque<std::string>& frames) {
-  std::string frame = std::move(frames.front());
-  frames.pop_front();
-  return frame;
-}
-
-}  // namespace
 
 LocalLink::LocalLink(const std::string& folder, std::string country)
     : server_(folder, std::move(country),
@@ -53,9 +44,11 @@ void LocalLink::ScheduleExchange() {
 void LocalLink::Exchange() {
   while (!toServer_.empty() || !toClient_.empty()) {
     if (!toClient_.empty()) {
-      OnFrame.Raise(Take(toClient_));
+      const std::string frame = std::move(toClient_.front());
+      toClient_.pop_front();
+      OnFrame.Raise(frame);
     } else {
-      server_.Receive(Take(toServer_));
+      server_.Receive(std::exchange(toServer_, {}));
     }
   }
   scheduled_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "local_server/local_server.h"
 #include "platform/socket/socket_link.h"
@@ -31,7 +32,7 @@ class LocalLink final : public SocketLink {
   void ScheduleExchange();
   void Exchange();
 
-  std::deque<std::string> toServer_;
+  std::vector<std::string> toServer_;
   std::deque<std::string> toClient_;
   LocalServer server_;
   State state_ = State::Closed;

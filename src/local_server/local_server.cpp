@@ -70,7 +70,18 @@ void LocalServer::Accept() {
   output_(socket_io::Encode(Kind::Open, ToJsonText(greeting)));
 }
 
-void LocalServer::Receive(const std::string& frame) {
+void LocalServer::Receive(std::vector<std::string> frames) {
+  // Saves come first. The client overwrites its state with the record in an answer, so that record
+  // must hold even a save that was made just after the request.
+  std::stable_partition(frames.begin(), frames.end(), [](const std::string& frame) {
+    return frame.starts_with(R"(42["update_user")");
+  });
+  for (const std::string& frame : frames) Act(frame);
+  accounts_.Save();
+  AnnouncePrize();
+}
+
+void LocalServer::Act(const std::string& frame) {
   try {
     const socket_io::Packet packet = socket_io::Decode(frame);
     if (packet.kind == Kind::Connect) {
@@ -80,8 +91,6 @@ void LocalServer::Receive(const std::string& frame) {
       socket_io::ReadEvent(packet.payload, [this](const std::string& event, const Json& message) {
         Dispatch(event, message);
       });
-      accounts_.Save();
-      AnnouncePrize();
     }
   } catch (const JsonError& error) {
     log::Warning("The built-in server dropped a frame: {}", error.what());

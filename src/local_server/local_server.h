@@ -19,8 +19,9 @@ class LocalServer {
   /// Greets a new client, in place of any earlier one.
   void Accept();
 
-  /// Whatever the frame changes is stored before this returns. A bad one is logged and dropped.
-  void Receive(const std::string& frame);
+  /// Takes all that the client has sent since the last call. What that changes is stored before
+  /// this returns. A bad frame is logged and dropped.
+  void Receive(std::vector<std::string> frames);
 
  private:
   /// Amounts to add, by member of the user record.
@@ -38,6 +39,7 @@ class LocalServer {
     int announcedWeek = 0;
   };
 
+  void Act(const std::string& frame);
   void Dispatch(const std::string& event, const Json& message);
   void UpdateUser(const Json& message);
   void InitSession(const Json& message);

@@ -36,7 +36,7 @@ class Server : public testing::Test {
   /// The answer, or null. `heard` then holds all that the message set off.
   Json Ask(const std::string& event, const std::string& message = "{}") {
     heard = Json::object();
-    server->Receive(fmt::format(R"(42["{}",{}])", event, message));
+    server->Receive({fmt::format(R"(42["{}",{}])", event, message)});
     return heard.value(event, Json());
   }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/component.h"
-#include "platform/engine_names.h"
+#include "foundation/constants.h"
 
 namespace pellora {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "foundation/constants.h"
 #include "platform/ads/ads_service.h"
 #include "state/ads/ad_result.h"
 

@@ -137,9 +137,10 @@ TEST_F(BuiltInServer, AGiftCodePaysOnceEvenWithASaveOnItsHeels) {
   Step();
   const int coins = Player().Coin;
   Client().Send(CSGiftCode{" welcome "});
-  PlayerPref::Save();
+  WinLevel();
   Step();
-  EXPECT_EQ(Player().Coin, coins + 500);
+  EXPECT_EQ(Player().Level, 1);
+  EXPECT_EQ(Player().Coin, coins + 510);
   EXPECT_EQ(restarts, 1);
 
   Client().Send(CSGiftCode{"WELCOME"});
@@ -148,7 +149,7 @@ TEST_F(BuiltInServer, AGiftCodePaysOnceEvenWithASaveOnItsHeels) {
   Client().Send(CSGiftCode{"nonsense"});
   Step();
   EXPECT_EQ(ui.toast, "This gift code is not valid");
-  EXPECT_EQ(Player().Coin, coins + 500);
+  EXPECT_EQ(Player().Coin, coins + 510);
   EXPECT_EQ(restarts, 1);
 }
 

@@ -22,7 +22,7 @@ using testing::StartsWith;
 constexpr const char* kRecord =
     R"({"level":11,"live":1,"coin":12,"diamond":13,"superUndo":14,"undo":15,"shuffle":16,)"
     R"("country":"vn","name":"Linh","socialId":"s1","socialType":2,"mapIndex":3,)"
-    R"("dictDecor":{"3":{"sofa":1}},"dictWeekScore":{"99":7,"x":9,"100":3},"rank":4,)"
+    R"("dictDecor":{"3":{"sofa":1}},"dictWeekScore":{"99":7,"100":3,"101x":9},"rank":4,)"
     R"("timeStartWinStreak":1800000000017,"currentWinStreak":18,"timeStartFrogEvent":19,)"
     R"("currentFrogIndex":20,"frogEventPlayCount":21,"collectedFrogGiftIndex":22,)"
     R"("timeStartLucky":23,"luckyIndex":24,"timeStartInfinityLife":25,"infinityLifeDuration":26,)"
