@@ -69,7 +69,8 @@ TEST_F(OnlineServicesFlow, TheSocialProfileLoadsAfterAConfirmedLoginWhichLasts) 
   EXPECT_THAT(GameController::Instance->friends, testing::Contains("friend-ivy"));
   EXPECT_TRUE(GameController::Instance->GetSocialAvatar());
 
-  Service<SocialNetwork>().ShareLink({.title = "Pellora", .description = "Play with me!!!"}, screen, keep);
+  Service<SocialNetwork>().ShareLink({.title = "Pellora", .description = "Play with me!!!"}, screen,
+                                     keep);
   Wait(0.4);
   Shot("social_share");
   answer.reset();

@@ -43,7 +43,8 @@ class Server : public testing::Test {
   void Score(int streak) { Ask("week_score", fmt::format(R"({{"currWinStreak":{}}})", streak)); }
 
   Json Board(BoardType type, const std::string& friends = "null") {
-    return Ask("leader_board", fmt::format(R"({{"type":{},"friends":{}}})", static_cast<int>(type), friends));
+    return Ask("leader_board",
+               fmt::format(R"({{"type":{},"friends":{}}})", static_cast<int>(type), friends));
   }
 
   static int ScoreOf(const Json& row, int weeksAgo) {
@@ -63,21 +64,26 @@ TEST_F(Server, EachBoardIsFilledRankedByTheScoreItShowsAndListsThePlayer) {
   for (const Json& person : profile.at("friends")) friends.push_back(person.at("id"));
   Ask("update_resource", R"({"name":"Me"})");
 
-  for (const BoardType type : {BoardType::World, BoardType::Country, BoardType::Friends, BoardType::ThisWeek, BoardType::LastWeek}) {
+  for (const BoardType type : {BoardType::World, BoardType::Country, BoardType::Friends,
+                               BoardType::ThisWeek, BoardType::LastWeek}) {
     SCOPED_TRACE(static_cast<int>(type));
     const Json board = Board(type, friends.dump());
     const Json& rows = board.at("userInfos");
     EXPECT_EQ(board.at("type"), static_cast<int>(type));
     ASSERT_GE(rows.size(), 9u);
     EXPECT_LE(rows.size(), Boards::kListedRanks + 1u);
-    if (type == BoardType::Friends) { EXPECT_EQ(rows.size(), friends.size() + 1); }
+    if (type == BoardType::Friends) {
+      EXPECT_EQ(rows.size(), friends.size() + 1);
+    }
     EXPECT_EQ(rows.back().at("name"), "Me");
     EXPECT_EQ(board.at("myRanks"), Json::array({rows.back()}));
     const int weeksAgo = type == BoardType::ThisWeek ? 0 : 1;
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
       EXPECT_EQ(rows[i].at("rank"), i + 1);
       EXPECT_GE(ScoreOf(rows[i], weeksAgo), ScoreOf(rows[i + 1], weeksAgo));
-      if (type == BoardType::Country) { EXPECT_EQ(rows[i].at("country"), "is"); }
+      if (type == BoardType::Country) {
+        EXPECT_EQ(rows[i].at("country"), "is");
+      }
     }
   }
 }

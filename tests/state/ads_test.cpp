@@ -115,7 +115,8 @@ TEST_F(Ads, EitherRewardedKindPaysWhenItRunsOutAndFailsASecondAfterAnEarlyClose)
   const std::string events = folder.Read("analytics.jsonl");
   EXPECT_THAT(events, HasSubstr(R"("ad_reward_show","parameters":{"type":4})"));
   EXPECT_THAT(events, HasSubstr(R"("ad_reward_complete","parameters":{"type":4})"));
-  EXPECT_THAT(folder.Read("attribution.jsonl"), HasSubstr(R"("source":"house_ads","revenue":0.01425,"currency":"USD")"));
+  EXPECT_THAT(folder.Read("attribution.jsonl"),
+              HasSubstr(R"("source":"house_ads","revenue":0.01425,"currency":"USD")"));
 }
 
 TEST_F(Ads, AnAdStartedRightAfterAnEarlyCloseStillPays) {
@@ -177,7 +178,9 @@ TEST_F(Ads, InterstitialsPassEveryGate) {
   for (const auto& given : cases) {
     SCOPED_TRACE(given.what);
     Models().InterstitialModel = {.doNotShowInterUntilPlayNLevelBySessions = given.byLaunch,
-                                  .FirstInterLevel = 10, .types = {0, 1}, .interval = 60};
+                                  .FirstInterLevel = 10,
+                                  .types = {0, 1},
+                                  .interval = 60};
     RemotePref::Instance().LaunchCount = given.launch;
     Player().NoAdsPurchased = given.noAds;
     StartController(given.from);

@@ -51,7 +51,8 @@ class BuiltInServer : public OnlineTest {
 
   void LoseTheSave() {
     Quit();
-    for (const char* name : {"prefs.json", "prefs.json.bak"}) std::remove(folder.PathOf(name).c_str());
+    for (const char* name : {"prefs.json", "prefs.json.bak"})
+      std::remove(folder.PathOf(name).c_str());
     Relaunch();
     Step();
   }
@@ -81,7 +82,8 @@ TEST_F(BuiltInServer, NoOrderOfEventsLosesProgressOrBringsClearedProgressBack) {
   std::string history;
   for (int round = 0; round < 2500; ++round) {
     const auto& [name, act] = actions[random.Next(std::size(actions))];
-    history = history.substr(history.size() - std::min<std::size_t>(history.size(), 120)) + " " + name;
+    history =
+        history.substr(history.size() - std::min<std::size_t>(history.size(), 120)) + " " + name;
     act();
     ASSERT_EQ(Player().Level, level) << history;
     ASSERT_EQ(Player().Coin, coins) << history;

@@ -119,9 +119,10 @@ TEST_F(Connection, AClaimGrantsThePrizeOfTheRanksBucketOrSaysWhyNot) {
     int rank, status, coins;
     bool closesMail, hidesButton;
     const char* toast = "";
-  } cases[] = {{3, 0, 300, true, true},  {7, 0, 100, true, true},
-               {50, 0, 50, true, true},  {51, 0, 0, true, true},
-               {1, 0, 0, false, false},  {3, 1, 0, true, false, "You have received gift before !!!"}};
+  } cases[] = {
+      {3, 0, 300, true, true}, {7, 0, 100, true, true},
+      {50, 0, 50, true, true}, {51, 0, 0, true, true},
+      {1, 0, 0, false, false}, {3, 1, 0, true, false, "You have received gift before !!!"}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.rank);
     const RecordedUi ui;
@@ -141,17 +142,21 @@ TEST_F(Connection, AClaimGrantsThePrizeOfTheRanksBucketOrSaysWhyNot) {
 TEST_F(Connection, AnAnalyticsEventReachesItsThreeSinks) {
   Context::Current().Provide<AnalyticsService, FileAnalytics>(folder.Path());
   Models().AdjustModel.event2Tokens = {{"play_failed", "tok"}};
-  AnalyticsManager::Instance().Log("play_failed", {{"level", "12"}, {"remain", 3}, {"playTime", 12.5f}});
+  AnalyticsManager::Instance().Log("play_failed",
+                                   {{"level", "12"}, {"remain", 3}, {"playTime", 12.5f}});
   AnalyticsManager::Instance().Log("untracked");
   EXPECT_THAT(link.sent, ElementsAre(R"(42["log",{"level":"12","remain":"3","playTime":"12.5",)"
                                      R"("event":"play_failed"}])"));
   EXPECT_EQ(folder.Read("analytics.jsonl"),
             R"({"time":1804680000000,"event":"play_failed",)"
-            R"("parameters":{"level":"12","remain":3,"playTime":12.5}})" "\n"
-            R"({"time":1804680000000,"event":"untracked","parameters":{}})" "\n");
+            R"("parameters":{"level":"12","remain":3,"playTime":12.5}})"
+            "\n"
+            R"({"time":1804680000000,"event":"untracked","parameters":{}})"
+            "\n");
   EXPECT_EQ(folder.Read("attribution.jsonl"),
             R"({"time":1804680000000,"token":"tok",)"
-            R"("parameters":{"level":"12","remain":"3","playTime":"12.5"}})" "\n");
+            R"("parameters":{"level":"12","remain":"3","playTime":"12.5"}})"
+            "\n");
 }
 
 TEST_F(Connection, ABadFrameIsLoggedWithoutItsTokenAndChangesNothing) {
@@ -161,17 +166,35 @@ TEST_F(Connection, ABadFrameIsLoggedWithoutItsTokenAndChangesNothing) {
   std::string wide = "{";
   for (int key = 0; key < 50'000; ++key) wide += fmt::format(R"("{}":0,)", key);
   const std::string frames[] = {
-      "", "9", "42", "42{}", "42[7]", "1x", R"(451-["init_session",{}])",
-      R"(42/admin,["init_session",{}])", R"(42["init_session"])", R"(42["init_session",[]])",
+      "",
+      "9",
+      "42",
+      "42{}",
+      "42[7]",
+      "1x",
+      R"(451-["init_session",{}])",
+      R"(42/admin,["init_session",{}])",
+      R"(42["init_session"])",
+      R"(42["init_session",[]])",
       R"(40{"sid":"again"})",
-      session(R"({"coin":5)"), session(R"({"name":")" "\xff" R"("})"),
-      session(R"({"coin":"5"})"), session(R"({"coin":1.5})"), session(R"({"coin":2147483648})"),
-      session(R"({"coin":1e999})"), session(R"({"level":-1})"),
-      session(R"({"timeStartLucky":9000000000000000000})"), session(R"({"dictDecor":{"0":[]}})"),
-      session(std::string(100'000, '[')), session(wide + R"("level":1})"),
+      session(R"({"coin":5)"),
+      session(R"({"name":")"
+              "\xff"
+              R"("})"),
+      session(R"({"coin":"5"})"),
+      session(R"({"coin":1.5})"),
+      session(R"({"coin":2147483648})"),
+      session(R"({"coin":1e999})"),
+      session(R"({"level":-1})"),
+      session(R"({"timeStartLucky":9000000000000000000})"),
+      session(R"({"dictDecor":{"0":[]}})"),
+      session(std::string(100'000, '[')),
+      session(wide + R"("level":1})"),
       session(R"({"name":")" + std::string(SocketLink::kLargestFrame, 'x') + R"("})"),
-      R"(42["add_item",{"items":[2,5,1,2147483647]}])", R"(42["add_item",{"items":[2,5,6,-1]}])",
-      R"(42["add_item",{"items":[2,5,1,"5"]}])", R"(42["week_reward",{"rank":0}])"};
+      R"(42["add_item",{"items":[2,5,1,2147483647]}])",
+      R"(42["add_item",{"items":[2,5,6,-1]}])",
+      R"(42["add_item",{"items":[2,5,1,"5"]}])",
+      R"(42["week_reward",{"rank":0}])"};
   const std::string before = WholeState();
   for (const std::string& frame : frames) {
     SCOPED_TRACE(frame.substr(0, 100));
@@ -203,7 +226,8 @@ TEST_F(Connection, MutatedFramesAreEitherTakenWholeOrDropped) {
       R"(42["week_reward",{"rank":4,"type":0}])",
       R"(42["claim",{"status":0,"type":0}])",
       R"(0{"sid":"e","pingInterval":25000,"pingTimeout":20000})"};
-  const std::string splinters[] = {"-", "0", "999999999", "e99", ".5", "null", "\"", "\\", "\xc3", "[", "]", "{", "}", ",", ":", ""};
+  const std::string splinters[] = {"-",    "0", "999999999", "e99", ".5", "null", "\"", "\\",
+                                   "\xc3", "[", "]",         "{",   "}",  ",",    ":",  ""};
   const RecordedUi ui;
   Listener listener;
   Client().Register(listener, &Listener::OnLeaderBoard);

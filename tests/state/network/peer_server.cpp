@@ -18,14 +18,19 @@ constexpr int kStartMs = 60'000;
 }  // namespace
 
 PeerServer::PeerServer(const Options& options) {
-  std::vector<std::string> words{"node", "tests/state/network/peer_server.mjs", std::to_string(options.port),
-                                 std::to_string(options.pingMs), options.certificate, options.key};
+  std::vector<std::string> words{"node",
+                                 "tests/state/network/peer_server.mjs",
+                                 std::to_string(options.port),
+                                 std::to_string(options.pingMs),
+                                 options.certificate,
+                                 options.key};
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
   int ends[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("no socket pair");
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    throw std::runtime_error("no socket pair");
   channel_ = ends[0];
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -63,7 +68,8 @@ std::optional<std::string> PeerServer::Hear(int milliseconds) {
   while (heard_.find('\n') == std::string::npos) {
     pollfd waiting{.fd = channel_, .events = POLLIN};
     char bytes[4096];
-    const ssize_t count = poll(&waiting, 1, milliseconds) > 0 ? read(channel_, bytes, sizeof bytes) : 0;
+    const ssize_t count =
+        poll(&waiting, 1, milliseconds) > 0 ? read(channel_, bytes, sizeof bytes) : 0;
     if (count <= 0) return std::nullopt;
     heard_.append(bytes, static_cast<std::size_t>(count));
   }

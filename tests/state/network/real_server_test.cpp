@@ -94,17 +94,19 @@ TEST_F(RealServer, EveryMessageGoesOutWithItsMembersInOrder) {
   EXPECT_EQ(Next(),
             R"(update_user {"coin":12,"diamond":13,"live":5,"level":11,"superUndo":14,"undo":15,)"
             R"("shuffle":16,"socialId":"s1","socialType":2,"name":"Linh","country":"vn",)"
-            R"("accessToken":"t1","advertId":")" + device +
-            R"(","mapIndex":3,"dictDecor":{"3":{"sofa":1}},"timeStartWinStreak":1800000000017,)"
-            R"("currentWinStreak":18,"timeStartFrogEvent":19,"currentFrogIndex":20,)"
-            R"("frogEventPlayCount":21,"collectedFrogGiftIndex":22,"timeStartLucky":23,)"
-            R"("luckyIndex":24,"timeStartInfinityLife":25,"infinityLifeDuration":26,)"
-            R"("timeStartGoldenTileQuest":0,"currGoldenTileQuestIndex":28,"currGoldenTile":29,)"
-            R"("sequence":31})");
+            R"("accessToken":"t1","advertId":")" +
+                device +
+                R"(","mapIndex":3,"dictDecor":{"3":{"sofa":1}},"timeStartWinStreak":1800000000017,)"
+                R"("currentWinStreak":18,"timeStartFrogEvent":19,"currentFrogIndex":20,)"
+                R"("frogEventPlayCount":21,"collectedFrogGiftIndex":22,"timeStartLucky":23,)"
+                R"("luckyIndex":24,"timeStartInfinityLife":25,"infinityLifeDuration":26,)"
+                R"("timeStartGoldenTileQuest":0,"currGoldenTileQuestIndex":28,"currGoldenTile":29,)"
+                R"("sequence":31})");
 
   Client().SendInitSession();
   EXPECT_THAT(Next(), MatchesRegex(R"(init_session \{"accessToken":"t1","platform":4,"version":74,)"
-                                   R"("timeZone":"[^"]+","advertId":")" + device +
+                                   R"("timeZone":"[^"]+","advertId":")" +
+                                   device +
                                    R"(","remoteConfigId":0,"launchCount":1,)"
                                    R"("packageName":"velkin.pellora.app"\})"));
 
@@ -195,7 +197,9 @@ TEST_F(RealServer, AfterARestartTheClientReturnsWithoutWhatItSentMeanwhile) {
   const int port = server->Port();
   server.reset();
   Until([this] { return listener.changes.back() == ConnectionEvents::Error; });
-  EXPECT_THAT(listener.changes, ElementsAre(ConnectionEvents::Connected, ConnectionEvents::Disconnected, ConnectionEvents::Error));
+  EXPECT_THAT(listener.changes,
+              ElementsAre(ConnectionEvents::Connected, ConnectionEvents::Disconnected,
+                          ConnectionEvents::Error));
   EXPECT_EQ(ConnectionManager::WhyOffline(), "Could not connect to server");
   Client().Send(CSWeekRewardGift());
 
@@ -237,7 +241,8 @@ TEST_F(RealServer, FramesThatAreNotTextOrTooLargeAreSurvivedAndAFloodIsHeardOut)
 
 TEST_F(RealServer, OverTlsTheCertificateMustBeTrustedAndForTheHost) {
   const auto certify = [this](const std::string& name, const std::string& host) {
-    const PeerServer::Options files{.certificate = folder.PathOf(name + ".pem"), .key = folder.PathOf(name + ".key")};
+    const PeerServer::Options files{.certificate = folder.PathOf(name + ".pem"),
+                                    .key = folder.PathOf(name + ".key")};
     const std::string command = fmt::format(
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 -subj /CN={} "
         "-addext subjectAltName=DNS:{} -out '{}' -keyout '{}' 2>/dev/null",
