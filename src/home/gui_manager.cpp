@@ -8,13 +8,12 @@
 #include "home/bars/navigation_bar.h"
 #include "home/bars/user_info_ui.h"
 #include "home/home_page/home_page.h"
+#include "level_screen/level_gui.h"
 #include "state/ads/ads_controller.h"
 #include "state/audio/audio_manager.h"
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
 #include "state/prefs/player_pref.h"
-
-// PENDING(level): include the level screen
 
 // PENDING(decor): include the decoration page
 
@@ -66,13 +65,18 @@ void GUIManager::ShowGame(std::optional<Date> dateTime, std::optional<PlayerInfo
     HideUserInfo();
     HideDiamondAndSetting();
 
-    // PENDING(level): Game->SetActive(true), then NewGame(*dateTime) with a date, else
-    // NewGame(*p1, *p2, stepIndex) with both players, else NewGame(false)
-    (void)p1, (void)p2, (void)stepIndex;
+    Game->SetActive(true);
+    if (dateTime) {
+      Game->NewGame(*dateTime);
+    } else if (p1 && p2) {
+      Game->NewGame(*p1, *p2, stepIndex);
+    } else {
+      Game->NewGame(/*startAnim=*/false);
+    }
   };
   Cloud::Instance->Show(*this, enter, [this] {
     AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START_CLOUD_OPEN);
-    // PENDING(level): Game->StartAnim();
+    Game->StartAnim();
     AdsController::Instance->ShowBanner(true);
   });
 }
@@ -86,6 +90,7 @@ void GUIManager::LeaveHomePages(bool keepPage) {
 }
 
 void GUIManager::HideGame(bool showInter, Action cloudClosed, Action cloudOpen) {
+  Game->Abandon();
   AdsController::Instance->ShowBanner(false);
   const auto leave = [this, cloudClosed] {
     HideDialogComplete();
@@ -96,7 +101,7 @@ void GUIManager::HideGame(bool showInter, Action cloudClosed, Action cloudOpen) 
     NavigationBar::Instance->CheckDaily();
     GameController::Instance->state = GameState::Lobby;
     dialogSetting->SetActive(false);
-    // PENDING(level): Game->SetActive(false);
+    Game->SetActive(false);
     if (cloudClosed) cloudClosed();
   };
   Cloud::Instance->Show(*this, leave, [showInter, cloudOpen] {

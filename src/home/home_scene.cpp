@@ -10,7 +10,7 @@
 #include "home/gui_manager.h"
 #include "home/home_page/home_page.h"
 
-// PENDING(level): includes
+#include "level_screen/level_gui.h"
 
 #include "level_screen/loss/dialog_game_over.h"
 #include "level_screen/loss/dialog_give_up.h"
@@ -54,7 +54,7 @@ using Vacant = Component;
 void AddPools(Object& scene) {
   [[maybe_unused]] auto& pools = scene.AddChild("PoolManager").Add<PoolManager>();
 
-  // PENDING(level): pools.poolTile = pools.AddPool<PoolTile>("poolTile");
+  pools.poolTile = pools.AddPool<PoolTile>("poolTile");
 
   // PENDING(decor): pools.poolPaintPen
 
@@ -93,7 +93,7 @@ void AddScreensUnderTopBar(GUIManager& ui, Object& root) {
   ui.dialogEarnDiamond =
       AddScreen<DialogPlayToEarnDiamond>(root, "DialogPlayToEarnDiamond").object();
 
-  // PENDING(level): ui.Game = AddScreen<LevelGui>(root, "LevelGui");
+  ui.Game = AddScreen<LevelGui>(root, "LevelGui");
 
   ui.dialogShuffleAds = AddScreen<DialogShuffleAds>(root, "DialogShuffleAds");
 

@@ -11,7 +11,11 @@
 
 namespace pellora {
 
+class LevelController;
 class PlayerPref;
+namespace Core::TileNS {
+class Tile;
+}
 
 /// Plays the real application by real taps, in a data folder of its own, from a fixed seed and
 /// date.
@@ -82,6 +86,23 @@ class FlowTest : public testing::Test {
 
   /// Everything else: keys, typing, holds, quick taps, the wall clock and the window.
   Driver& driver();
+
+  // Playing the puzzle on show, of any screen. Each waits until a tile can be tapped. The taps are
+  // real, and quick; before each, tiles trade kinds as in a shuffle, so that the outcome is
+  // certain.
+
+  /// Returns as the last triple lands.
+  void WinLevel(Caller caller = Caller::current());
+
+  /// Returns as the holder is full. The board needs twelve tiles.
+  void LoseLevel(Caller caller = Caller::current());
+
+  /// Taps that make a triple as soon as they can, and taps that never make one.
+  void TapWinningTiles(int count, Caller caller = Caller::current());
+  void TapLosingTiles(int count, Caller caller = Caller::current());
+
+  LevelController& UntilPlayable(Caller caller = Caller::current());
+  void TapTile(const Core::TileNS::Tile& tile);
 
   // Waiting
 

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "app/driver/driver.h"
+#include "app/driver/playing.h"
 #include "app/driver/shown_objects.h"
 #include "engine/core/json.h"
 
@@ -130,6 +131,14 @@ void Wheel(Call& call) {
   call.driver.Wheel(call.arguments.Point(0), static_cast<float>(call.arguments.Number(2)));
 }
 
+void TapBestTile(Call& call) {
+  const std::optional<Vec2> point = shown::BestTile();
+  if (!point) throw DriverError("no tile can be tapped now");
+  call.driver.Tap(*point);
+  call.answer["x"] = Rounded(point->x);
+  call.answer["y"] = Rounded(point->y);
+}
+
 void ListCommands(Call& call);
 
 struct Command {
@@ -147,6 +156,7 @@ constexpr Command kCommands[] = {
     {"wait SECONDS", 1, 1, [](Call& call) { call.driver.Wait(call.arguments.Duration(0)); }},
     {"until NAME [SECONDS]", 1, kAny, Until},
     {"tap NAME | tap X Y", 1, kAny, Tap},
+    {"best", 0, 0, TapBestTile},
     {"press X Y", 2, 2, [](Call& call) { call.driver.Press(call.arguments.Point(0)); }},
     {"move X Y", 2, 2, [](Call& call) { call.driver.Move(call.arguments.Point(0)); }},
     {"release", 0, 0, [](Call& call) { call.driver.Release(); }},

@@ -129,6 +129,11 @@ class Board {
   /// so a fast player is never blocked by tiles that are about to vanish.
   int GetStackCount(int player) const;
 
+  /// Whether the holder would take another tile.
+  bool HasRoom(int player) const {
+    return FreeSlots(player) > 0 && stackIndex[player] < INIT_STACK;
+  }
+
   /// Sends a tile that `CanSelect` accepts to the slot behind its kind. False when there is no
   /// room.
   bool AddToStack(TileData& tile, int player);

@@ -30,7 +30,7 @@ int Board::GetStackCount(int player) const {
 }
 
 bool Board::AddToStack(TileData& tile, int player) {
-  if (FreeSlots(player) <= 0 || stackIndex[player] >= INIT_STACK) return false;
+  if (!HasRoom(player)) return false;
 
   const int end = stackIndex[player];
   int target = end;

@@ -50,9 +50,13 @@ bool AdsController::HasPlayedEnough() const {
   return level - progressAtSessionStart >= byLaunch[launch - 1];
 }
 
-void AdsController::ShowBanner(bool visible) {
+bool AdsController::AllowsBanner() const {
   const PlayerPref& player = PlayerPref::Instance();
-  if (visible && (player.NoAdsPurchased || player.Level < Gates().FirstBannerLevel)) return;
+  return !player.NoAdsPurchased && player.Level >= Gates().FirstBannerLevel;
+}
+
+void AdsController::ShowBanner(bool visible) {
+  if (visible && !AllowsBanner()) return;
   if (AdsManager::Instance) AdsManager::Instance->ShowBanner(visible);
 }
 

@@ -20,6 +20,9 @@ class AdsController : public Component {
 
   void ShowBanner(bool visible);
 
+  /// Whether the gates let the banner show, so that a screen can leave room for it.
+  bool AllowsBanner() const;
+
   /// Starts the interval anew, so that no interstitial follows hard on a rewarded ad.
   void UpdateLastShow();
 
