@@ -59,8 +59,9 @@ void GUIManager::ShowGame(std::optional<Date> dateTime, std::optional<PlayerInfo
     AdsController::Instance->ShowInter(AdsType::INTER_PLAY_START);
     HideFrogEventPanel();
     HideMatchingPvp();
-    // It stays open behind the offer of lives, which may have started this level.
+    // These stay open behind the offer of lives, which may have started this level.
     dialogEarnDiamond->SetActive(false);
+    ShowFortunePath(false);
     if (scrolPagedRect->object().ActiveSelf()) LeaveHomePages(/*keepPage=*/dateTime.has_value());
     HideUserInfo();
     HideDiamondAndSetting();
