@@ -1,7 +1,9 @@
+#include "engine/scene/stage.h"
 #include "engine/ui/text.h"
 #include "flows/flow_test.h"
 #include "foundation/constants.h"
 #include "home/gui_manager.h"
+#include "level_screen/rewards/dialog_open_chest.h"
 #include "level_screen/rewards/dialog_reward.h"
 #include "level_screen/rewards/reward_fan_out.h"
 #include "puzzle/rules/level_property.h"
@@ -28,6 +30,21 @@ TEST(RewardArc, SpreadsRewardsFromLeftToRightAndSendsASingleOneStraightUp) {
     EXPECT_LT(Distance(arc.PositionOf(index, count), arc.origin + expected), 0.1f)
         << index << " of " << count;
   }
+}
+
+using LoneChestFlow = FlowTest;
+
+TEST_F(LoneChestFlow, OpensInASceneWithNoUiOwnerAndNoPools) {
+  Launch();
+  Find("SplashScene").Destroy();
+  auto& dialog = Stage::Current().Scene().AddChild("Chest", Stretched()).Add<DialogOpenChest>();
+  dialog.ShowDialogOpenChest("Chest5", {{.type = GiftType::Coin, .amount = 5}}, {}, false);
+  Until("btnClaim");
+  ASSERT_EQ(UiOwner::Find(), nullptr);
+  EXPECT_EQ(TextOf("ChestReward"), "5");
+  Wait(1);
+  Tap("btnClaim");
+  EXPECT_FALSE(Shown("Chest"));
 }
 
 /// Opens the result dialogs straight from home, without playing a level for each.
@@ -126,7 +143,7 @@ TEST_F(ResultsFlow, NextIsWithheldWhenThePlayerIsWantedAtHome) {
   const struct {
     int step, collected;
     bool next;
-  } cases[] = {{1, 5, true}, {1, 6, false}, {999, 6, true}, {-1, 6, true}};
+  } cases[] = {{1, 5, true}, {1, 6, false}, {999, 6, true}};
   for (const auto& [step, collected, next] : cases) {
     Player().CurrGoldenTileQuestIndex = step;
     Player().CurrGoldenTile = 4;

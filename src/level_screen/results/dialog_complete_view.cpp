@@ -12,10 +12,9 @@ void DialogComplete::Build() {
   BuildBackdrop();
 
   summary_ = object().AddChild("summary");
-  BuildHeadline(*summary_, {0, 530}, {0, 398});
+  BuildHeadline(*summary_, {0, 530}, {0, 406});
   levelChest = BuildChest("levelChest", "Level Chest", ChestType::LevelChest, -175);
   journeyChest = BuildChest("journeyChest", "Journey Chest", ChestType::JourneyChest, 175);
-  levelChest.skeleton->object().SetAsLastSibling();
 
   fortunePath = object().AddChild("fortunePath", {.at = {0, -100}}).Add<FortunePath>();
 
@@ -41,13 +40,13 @@ void DialogComplete::Build() {
 
 DialogComplete::Chest DialogComplete::BuildChest(const std::string& name, const std::string& title,
                                                  const char* skin, float x) {
-  Chest chest{.startPos = {x, 254}, .title = title};
+  Chest chest{.startPos = {x, 258}, .title = title};
   chest.card = kit::Picture(*summary_, name, "results/chest_card", {.at = {x, 192}}).object();
   kit::Caption(*chest.card, "caption",
                {.text = title, .at = {0, -36}, .size = {270, 40}, .fontSize = 28});
   chest.bar = kit::Bar(*chest.card, "bar", {.at = {0, -76}, .size = {262, 36}}, Tone::Go);
 
-  chest.skeleton = summary_->AddChild(name + "Skeleton", {.at = chest.startPos, .size = {176, 160}})
+  chest.skeleton = summary_->AddChild(name + "Skeleton", {.at = chest.startPos, .size = {187, 170}})
                        .Add<Rig>("rigs/chest");
   chest.skeleton->SetSkin(skin);
   return chest;

@@ -20,14 +20,14 @@ void WinDialog::BuildBackdrop() {
 }
 
 void WinDialog::BuildHeadline(Object& parent, Vec2 sloganAt, Vec2 rewardsAt) {
-  slogan = parent.AddChild("slogan", {.at = sloganAt}).Add<SloganText>();
+  slogan = parent.AddChild("slogan", {.at = sloganAt, .size = {650, 204}}).Add<SloganText>();
   slogan->SetActive(false);
   levelRewards = parent.AddChild("levelRewards", {.at = rewardsAt}).Add<LevelRewards>();
   levelRewards->SetActive(false);
 }
 
 void WinDialog::BuildButtons(Vec2 at) {
-  Object& row = kit::Row(object(), "buttons", {.at = at, .size = {680, 104}}, 36);
+  Object& row = kit::Row(object(), "buttons", {.at = at, .size = {680, 104}}, 52);
   btnHome = kit::Button(
       row, "btnHome",
       {.label = "Home", .icon = "icons/home", .tone = Tone::Neutral, .size = {260, 104}});

@@ -15,8 +15,8 @@ class RewardFanOut;
 /// Opens a chest whose contents have been granted, fans them out and waits for Claim.
 class ChestDialog : public Component {
  protected:
-  /// Builds everything, with a chest of `skin` at `chestAt` that rests at the scale `startScale`.
-  void BuildChest(const std::string& title, const char* skin, Vec2 chestAt);
+  /// For `Build`: makes everything, with a chest of `skin` where it stands when open.
+  void BuildChest(const std::string& title, const char* skin, Color backdrop);
 
   /// Shows the dialog and starts the chest. Its rewards come out at the local position `origin`.
   void Open(std::vector<RewardInfo> rewards, Vec2 origin, bool canDouble);
@@ -25,7 +25,7 @@ class ChestDialog : public Component {
   void OnDisable() override { Reset(); }
 
   /// Where an open chest stands, clear of the buttons.
-  static constexpr Vec2 kOpenPosition{0, -215};
+  static constexpr Vec2 kOpenPosition{0, -235};
 
   Handle<Rig> skeleton;
   std::vector<RewardInfo> rewardInfos;

@@ -13,12 +13,15 @@ namespace {
 
 constexpr float kApproachSeconds = 0.8f;
 constexpr float kApproachGrowth = 2;
+/// A tint more than a shade, as it lies over a result that dims the screen already.
+constexpr Color kStreakBackdrop = Color::Hex(0x3D1A7A, 0.6f);
+constexpr Color kFrogBackdrop = Color::Hex(0x06242B, 0.82f);
 
 }  // namespace
 
 void DialogOpenChest::Build() {
-  BuildChest("Win Streak Chest", ChestType::FortuneChest, {});
-  startPos = object().AddChild("startPos", {.at = {0, 0}});
+  BuildChest("Win Streak Chest", ChestType::FortuneChest, kStreakBackdrop);
+  startPos = object().AddChild("startPos");
   endPos = object().AddChild("endPos", {.at = kOpenPosition});
 }
 
@@ -37,7 +40,7 @@ void DialogOpenChest::ShowDialogOpenChest(const std::string& skinId,
 void DialogOpenPvpChest::Build() {
   constexpr const char* kGreenChest = "Chest4";
   startScale *= kApproachGrowth;
-  BuildChest("Frog Chest", kGreenChest, kOpenPosition);
+  BuildChest("Frog Chest", kGreenChest, kFrogBackdrop);
 }
 
 void DialogOpenPvpChest::Awake() {

@@ -16,6 +16,8 @@ namespace pellora {
 namespace {
 
 constexpr float kLightSeconds = 0.25f;
+/// Small, so that a stream of coins does not hide the counter that it feeds.
+constexpr float kCoinBurstScale = 0.45f;
 
 bool IsJourneyPrize(const RewardInfo& reward) { return reward.themeId != 0 || reward.tileId != 0; }
 
@@ -29,8 +31,9 @@ Vec2 TargetOf(const RewardInfo& reward) {
   return ui ? ui->CollectionTabPosition() : Vec2{};
 }
 
-void Land(Vec2 target) {
-  if (auto* ui = LevelUiOwner::Find()) reward_effects::Burst(ui->EffectsLayer(), target);
+void Land(Vec2 target, float burstScale = 1) {
+  if (auto* ui = LevelUiOwner::Find())
+    reward_effects::Burst(ui->EffectsLayer(), target, burstScale);
   reward_effects::PlaySound(AudioManager::SFX_POP);
 }
 
@@ -143,7 +146,7 @@ void DialogReward::LaunchCoin() {
   const Vec2 target = AppUtils::GetTargetPosition(GiftType::Coin);
   Fly(coin.object(), target, coinAnimTime).AlsoOwnedBy(*this).OnComplete([=, this, &coin] {
     pool->Free(coin);
-    Land(target);
+    Land(target, kCoinBurstScale);
     ++coinComplete;
   });
 }

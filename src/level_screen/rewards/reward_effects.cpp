@@ -29,8 +29,9 @@ class ConfettiShot : public Component {
 
 }  // namespace
 
-void Burst(Object& parent, Vec2 position) {
-  if (PoolManager::Instance) PoolManager::Instance->poolFxTileCollect->PlayAt(parent, position);
+void Burst(Object& parent, Vec2 position, float scale) {
+  if (!PoolManager::Instance) return;
+  PoolManager::Instance->poolFxTileCollect->PlayAt(parent, position).object().SetScale(scale);
 }
 
 void PlaySound(int effect) {

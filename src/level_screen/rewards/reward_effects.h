@@ -9,7 +9,7 @@
 namespace pellora::reward_effects {
 
 /// A flash of stars at a world position, in front of the children of `parent`.
-void Burst(Object& parent, Vec2 position);
+void Burst(Object& parent, Vec2 position, float scale = 1);
 
 /// One of the effects of `AudioManager`.
 void PlaySound(int effect);
