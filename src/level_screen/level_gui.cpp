@@ -242,6 +242,8 @@ std::string LevelGui::FormatTime(float seconds) {
 
 void LevelGui::OnCompleted(int goldenTileCollected) {
   if (!IsUnderWay()) return;
+  // The bot has cleared the board behind the player's full holder: there is nothing to play on.
+  if (auto* ui = LevelUiOwner::Find(); ui && phase_ == Phase::Lost) ui->HideGameOver();
   SetPhase(Phase::Ending);
   duration = 0;
 
