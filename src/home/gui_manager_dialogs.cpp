@@ -114,6 +114,8 @@ void GUIManager::ShowGameOver(GameOverType type, int price, int collectedGoldenT
     HideDialogSetting();
     dialogQuitGame->SetActive(false);
   }
+  // It would outlast a level that is given up.
+  HideDialogShuffleAds();
   dialogGameOver->Show(type, price, collectedGoldenTiles, playType);
 }
 

@@ -66,6 +66,9 @@ class LevelGui : public Component {
   /// The player is on the way home: whatever lands or runs out from now on neither wins nor loses.
   void Abandon();
 
+  /// Being played, or lost and waiting for the player's choice.
+  bool IsUnderWay() const { return phase_ == Phase::Playing || phase_ == Phase::Lost; }
+
   // Boosters (level_gui_boosters.cpp)
 
   void SuperUndo();
@@ -93,7 +96,6 @@ class LevelGui : public Component {
   void OnDisable() override { Abandon(); }
 
   bool IsMatch() const { return levelProperty.playType == PlayType::PvP; }
-  bool IsUnderWay() const { return phase_ == Phase::Playing || phase_ == Phase::Lost; }
   void SetPhase(Phase phase);
 
   void NewGame(LevelProperty level, int step);

@@ -283,7 +283,7 @@ TEST_F(StreakFlow, AWinMovesAlongThePathAndReportsItsStepOnce) {
 
     path.SetActive(true);
     Wait(1.5);
-    if (streak == 2) Shot("streak_path_won");
+    if (streak == 6) Shot("streak_path_won");
     EXPECT_EQ(PathOf("Won"), drawn);
     EXPECT_EQ(heard, outcome);
     path.SetActive(false);

@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "flows/flow_test.h"
 #include "home/gui_manager.h"
 #include "level_screen/level_gui.h"
@@ -138,12 +139,14 @@ TEST_F(LossFlow, TheDialogComesInAndFadesUnderAFinger) {
   EXPECT_TRUE(Reachable("playOn"));
 }
 
-TEST_F(LossFlow, AClockThatRunsOutBehindTheQuitWarningCostsOneLife) {
+TEST_F(LossFlow, AClockThatRunsOutBehindOtherDialogsClosesThemAndCostsOneLife) {
   Start(kDay);
+  Ui().ShowDialogShuffleAds({});
   Ui().ShowDialogQuitGame(0, PlayType::DailyQuest);
   RunOutOfTime();
   Shot("game_over_time");
   EXPECT_FALSE(Shown("DialogQuitGame"));
+  EXPECT_FALSE(Shown("DialogShuffleAds"));
   EXPECT_EQ(Player().Life, 4);
   EXPECT_EQ(TextOf("outOf"), "Out Of Time!");
   EXPECT_EQ(TextOf("playOn"), "More Time");
@@ -229,15 +232,13 @@ TEST_F(LossFlow, QuittingWarnsOfEverythingAndTakesOneLife) {
 
 TEST_F(LossFlow, QuittingALevelThatIsAlreadyWonCostsNothing) {
   Start();
-  Streak() = 0;
   WinLevel();
+  // In the moment between the win and its result.
   Ui().ShowDialogQuitGame(0, PlayType::Normal);
-  Wait(0.35);
-  TapThrough("DialogQuitGame/BtnQuit", {kLoseStreak});
-  TapThrough("DialogQuitGame/BtnQuit", {kLoseLife});
+  for (int page = 0; page < 2; ++page) Get<Button>("DialogQuitGame/BtnQuit").onClick.Raise();
   Until("DialogComplete");
   EXPECT_EQ(Player().Life, 5);
-  EXPECT_EQ(Streak(), 1);
+  EXPECT_EQ(Streak(), kStreak + 1);
 }
 
 TEST_F(LossFlow, AMatchTakesItsLifeOnlyOnQuitting) {

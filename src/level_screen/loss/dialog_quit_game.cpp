@@ -33,7 +33,7 @@ void DialogQuitGame::Quit() {
   LevelUiOwner& ui = *LevelUiOwner::Find();
   ui.HideDialogSetting();
   // The level goes on behind the dialog. One that has ended meanwhile shows its result instead.
-  if (LevelGui::Instance->gameCompleted) return;
+  if (!LevelGui::Instance->IsUnderWay()) return;
 
   if (playType == PlayType::Normal) ForfeitWinStreak();
   AdsController::Instance->ShowInter(AdsType::DIALOG_QUIT_QUIT, playType == PlayType::DailyQuest);

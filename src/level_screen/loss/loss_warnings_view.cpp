@@ -34,7 +34,7 @@ void LossWarnings::Build() {
   heart = stage.AddChild("heart", Stretched());
   Stake(*heart, "loss/heart_broken", "-1");
 
-  hint = kit::Body(object(), "hint", {.at = {0, -154}, .size = {520, 92}, .fontSize = 36});
+  hint = kit::Body(object(), "hint", {.at = {0, -154}, .size = {540, 56}, .fontSize = 36});
 }
 
 }  // namespace pellora
