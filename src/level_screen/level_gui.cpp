@@ -15,6 +15,7 @@
 #include "level_screen/pvp_score_panel.h"
 #include "puzzle/play/computer_ai.h"
 #include "state/ads/ads_controller.h"
+#include "state/ads/ads_manager.h"
 #include "state/analytics/analytics_manager.h"
 #include "state/audio/audio_manager.h"
 #include "state/config/remote_config_manager.h"
@@ -219,7 +220,9 @@ void LevelGui::BoardChanged(int index, int /*count*/) {
 void LevelGui::Update() {
   boardTime += DeltaTime();
   playTime += DeltaTime();
-  if (timerOn && duration > 0) RunClock();
+  // An ad costs the player no time, except in a match, where the opponent plays on.
+  const bool heldByAd = AdsManager::IsAdOnScreen() && !IsMatch();
+  if (timerOn && duration > 0 && !heldByAd) RunClock();
 
   // The holder filled while the level was already lost on time, and playing on left it full.
   if (levelController->IsOutOfSpace(kHuman)) ShowGameOver(GameOverType::OutOfSpace);

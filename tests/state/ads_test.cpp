@@ -50,7 +50,9 @@ class Ads : public StateTest {
   }
 
   void EndCard(bool ranOut) {
+    EXPECT_TRUE(AdsManager::IsAdOnScreen());
     std::exchange(overlay->end, nullptr)(ranOut);
+    EXPECT_FALSE(AdsManager::IsAdOnScreen());
     Step();
   }
 

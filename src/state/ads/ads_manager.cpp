@@ -117,6 +117,7 @@ void AdsManager::BindInterstitial(FullScreenAd& ad) {
   ad.OnImpression.Subscribe(*this, [this] { LogAd("ad_interstitial_show", interstitialType); });
   ad.OnPaid.Subscribe(*this, LogRevenue);
   ad.OnClosed.Subscribe(*this, [this] {
+    adOnScreen_ = false;
     Report(interCallback, AdResult::Success);
     Load(interstitialAd);
   });
@@ -133,6 +134,7 @@ void AdsManager::BindRewarded(Slot& slot) {
   });
   ad.OnClosed.Subscribe(*this, [this, &slot, &ad] {
     ad.OnClosed.Unsubscribe(*this);
+    adOnScreen_ = false;
     Load(slot);
     latePayment_ = StartRoutine(AwaitLatePayment());
   });
@@ -152,6 +154,7 @@ void AdsManager::ShowInterstitial(int type, const Tracked& owner, Callback callb
   }
   interCallback = std::move(callback);
   interstitialType = type;
+  adOnScreen_ = true;
   interstitialAd.ad->Show();
 }
 
@@ -176,6 +179,7 @@ void AdsManager::ShowRewarded(Slot& slot, int type, Callback callback) {
   latePayment_.Stop();
   Callback previous = std::exchange(rewardCallback, std::move(callback));
   rewardType = type;
+  adOnScreen_ = true;
   slot.ad->Show();
   Report(previous, AdResult::InCompleted);
 }

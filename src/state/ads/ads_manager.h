@@ -27,6 +27,9 @@ class AdsManager : public Component {
 
   AdsManager();
 
+  /// Whether an ad covers the game, whose frames go on beneath it.
+  static bool IsAdOnScreen() { return Instance && Instance->adOnScreen_; }
+
   // The installation's unit ids, unless they are set before it starts.
   std::string bannerId;
   std::string interstitialId;
@@ -83,6 +86,7 @@ class AdsManager : public Component {
   Callback interCallback;
   Callback rewardCallback;
   RoutineHandle latePayment_;
+  bool adOnScreen_ = false;
 };
 
 }  // namespace pellora
