@@ -5,7 +5,9 @@
 #include "state/economy/app_utils.h"
 #include "state/prefs/player_pref.h"
 
-// PENDING(social): includes
+#include "home/settings/dialog_purchase_confirm.h"
+#include "home/settings/dialog_rate_us.h"
+#include "home/settings/dialog_update_version.h"
 
 // PENDING(daily): includes
 
@@ -46,19 +48,15 @@ void GUIManager::ShowDialogRateUs() {
   player.LastShowRate = AppUtils::GetCurrentMilliseconds();
   AddTo(player.ShowRateCount, 1);
   player.Save();
-  // PENDING(social): dialogRateUs->SetActive(true);
+  dialogRateUs->SetActive(true);
 }
 
-void GUIManager::ShowUpdateVersion() {
-  // PENDING(social): dialogUpdateVersion->SetActive(true);
-}
+void GUIManager::ShowUpdateVersion() { dialogUpdateVersion->SetActive(true); }
 
-void GUIManager::ShowDialogDisconnect(Action /*onHide*/) {
-  // PENDING(social): dialogDisconnect->Show(std::move(onHide));
-}
+void GUIManager::ShowDialogDisconnect(Action onHide) { dialogDisconnect->Show(std::move(onHide)); }
 
-void GUIManager::ShowPurchaseConfirm(Action /*onHide*/) {
-  // PENDING(social): dialogPurchaseConfirm->Get<DialogPurchaseConfirm>()->Show(std::move(onHide));
+void GUIManager::ShowPurchaseConfirm(Action onHide) {
+  dialogPurchaseConfirm->Get<DialogPurchaseConfirm>()->Show(std::move(onHide));
 }
 
 void GUIManager::ShowDialogIAP() {
@@ -161,7 +159,7 @@ void GUIManager::ShowDialogPvpComplete(const PlayerInfo&, const PlayerInfo&, int
   HideDialogShuffleAds();
   dialogIAP->SetActive(false);
   dialogPurchaseConfirm->SetActive(false);
-  // PENDING(social): dialogDisconnect->SetActive(false);
+  dialogDisconnect->SetActive(false);
 
   // The shop may have left it over the level.
   HideUserInfo();

@@ -25,7 +25,12 @@
 #include "level_screen/rewards/dialog_open_chest.h"
 #include "level_screen/rewards/dialog_reward.h"
 
-// PENDING(social): includes
+#include "home/settings/dialog_confirm_clear_data.h"
+#include "home/settings/dialog_gift_code.h"
+#include "home/settings/dialog_purchase_confirm.h"
+#include "home/settings/dialog_rate_us.h"
+#include "home/settings/dialog_setting.h"
+#include "home/settings/dialog_update_version.h"
 
 // PENDING(daily): includes
 
@@ -120,9 +125,9 @@ void AddScreensOverTopBar(GUIManager& ui, Object& root) {
   ui.dialogWeekScoreInfo = AddScreen<Vacant>(root, "DialogWeekScoreInfo").object();
   ui.dialogMail = AddScreen<Vacant>(root, "DialogMail").object();
 
-  ui.dialogSetting = AddScreen<Vacant>(root, "DialogSetting").object();  // PENDING(social)
-  ui.dialogGiftCode = AddScreen<Vacant>(root, "DialogGiftCode").object();
-  ui.dialogClearData = AddScreen<Vacant>(root, "DialogClearData").object();
+  ui.dialogSetting = AddScreen<DialogSetting>(root, "DialogSetting").object();
+  ui.dialogGiftCode = AddScreen<DialogGiftCode>(root, "DialogGiftCode").object();
+  ui.dialogClearData = AddScreen<DialogConfirmClearData>(root, "DialogConfirmClearData").object();
 
   ui.dialogQuitGame = AddScreen<DialogQuitGame>(root, "DialogQuitGame").object();
 
@@ -138,8 +143,12 @@ void AddScreensOverTopBar(GUIManager& ui, Object& root) {
 
   // PENDING(daily): ui.dialogGoldenQuestReward
 
-  // PENDING(social): ui.dialogRateUs, this one, ui.dialogDisconnect, then ui.dialogUpdateVersion
-  ui.dialogPurchaseConfirm = AddScreen<Vacant>(root, "DialogPurchaseConfirm").object();
+  ui.dialogRateUs = AddScreen<DialogRateUs>(root, "DialogRateUs");
+  ui.dialogPurchaseConfirm =
+      AddScreen<DialogPurchaseConfirm>(root, "DialogPurchaseConfirm").object();
+  ui.dialogDisconnect = AddScreen<DialogPurchaseConfirm>(root, "DialogDisconnect",
+                                                         DialogPurchaseConfirm::Notice::Disconnect);
+  ui.dialogUpdateVersion = AddScreen<DialogUpdateVersion>(root, "DialogUpdateVersion");
 }
 
 }  // namespace
