@@ -18,7 +18,9 @@
 #include "level_screen/loss/dialog_shuffle_ads.h"
 #include "level_screen/streak/dialog_fortune_path.h"
 
-// PENDING(events): includes
+#include "home/frog/frog_event_panel.h"
+#include "level_screen/match/dialog_matching_pvp.h"
+#include "level_screen/match/dialog_pvp_complete.h"
 
 namespace pellora {
 namespace {
@@ -70,7 +72,7 @@ void GUIManager::HideDialogIAP() {
 }
 
 void GUIManager::ShowDialogGoldReserve() {
-  // PENDING(events): if (frogEventPanel->object().ActiveSelf()) return;
+  if (frogEventPanel->object().ActiveSelf()) return;
   dialogGoldReserve->SetActive(true);
 }
 
@@ -138,22 +140,18 @@ void GUIManager::ShowGoldenQuestReward() {
 void GUIManager::ShowLucky() { luckyGroup->SetActive(true); }
 
 void GUIManager::ShowFrogEventPanel() {
-  // PENDING(events): set frogEventPanel's currentIdx to the saved CurrentFrogIndex, then open it
+  frogEventPanel->currentIdx = PlayerPref::Instance().CurrentFrogIndex;
+  frogEventPanel->SetActive(true);
 }
 
-void GUIManager::HideFrogEventPanel() {
-  // PENDING(events): frogEventPanel->SetActive(false);
-}
+void GUIManager::HideFrogEventPanel() { frogEventPanel->SetActive(false); }
 
-void GUIManager::ShowMatchingPvp() {
-  // PENDING(events): dialogMatchingPvp->SetActive(true);
-}
+void GUIManager::ShowMatchingPvp() { dialogMatchingPvp->SetActive(true); }
 
-void GUIManager::HideMatchingPvp() {
-  // PENDING(events): dialogMatchingPvp->SetActive(false);
-}
+void GUIManager::HideMatchingPvp() { dialogMatchingPvp->SetActive(false); }
 
-void GUIManager::ShowDialogPvpComplete(const PlayerInfo&, const PlayerInfo&, int, int) {
+void GUIManager::ShowDialogPvpComplete(const PlayerInfo& p1, const PlayerInfo& p2, int score1,
+                                       int score2) {
   dialogQuitGame->SetActive(false);
   HideGameOver();
   HideDialogShuffleAds();
@@ -163,19 +161,22 @@ void GUIManager::ShowDialogPvpComplete(const PlayerInfo&, const PlayerInfo&, int
 
   // The shop may have left it over the level.
   HideUserInfo();
-  // PENDING(events): dialogPvpComplete->Show(p1, p2, score1, score2);
+  dialogPvpComplete->Show(p1, p2, score1, score2);
 }
 
 void GUIManager::ShowPvpWin() {
-  // PENDING(events): open frogEventPanel, then StartRoutine(frogEventPanel->ShowWin());
+  frogEventPanel->SetActive(true);
+  StartRoutine(frogEventPanel->ShowWin());
 }
 
 void GUIManager::ShowPvpLose() {
-  // PENDING(events): open frogEventPanel, then StartRoutine(frogEventPanel->ShowLose());
+  frogEventPanel->SetActive(true);
+  StartRoutine(frogEventPanel->ShowLose());
 }
 
 void GUIManager::ShowPvpDraw() {
-  // PENDING(events): set frogEventPanel's isDraw, then open it
+  frogEventPanel->isDraw = true;
+  frogEventPanel->SetActive(true);
 }
 
 }  // namespace pellora

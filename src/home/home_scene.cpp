@@ -34,7 +34,10 @@
 
 // PENDING(daily): includes
 
-// PENDING(events): includes
+#include "home/frog/frog_event_panel.h"
+#include "home/lucky/lucky_win_group.h"
+#include "level_screen/match/dialog_matching_pvp.h"
+#include "level_screen/match/dialog_pvp_complete.h"
 
 // PENDING(decor): includes
 
@@ -63,7 +66,7 @@ void AddPools(Object& scene) {
 
   // PENDING(decor): pools.poolPaintPen
 
-  // PENDING(events): pools.poolLuckyCard
+  pools.poolLuckyCard = pools.AddPool<PoolLuckyCard>("poolLuckyCard");
 
   // PENDING(social): pools.poolLeaderboardItem
 }
@@ -89,9 +92,9 @@ void AddHomePages(GUIManager& ui, Object& root) {
 
 /// The balances stay in sight over these, and can be tapped for more.
 void AddScreensUnderTopBar(GUIManager& ui, Object& root) {
-  // PENDING(events): ui.frogEventPanel = AddScreen<FrogEventPanel>(root, "FrogEventPanel");
+  ui.frogEventPanel = AddScreen<FrogEventPanel>(root, "FrogEventPanel");
 
-  ui.luckyGroup = AddScreen<Vacant>(root, "LuckyGroup").object();  // PENDING(events)
+  ui.luckyGroup = AddScreen<LuckyWinGroup>(root, "LuckyWinGroup").object();
 
   ui.dialogFortunePath = AddScreen<DialogFortunePath>(root, "DialogFortunePath");
 
@@ -133,7 +136,8 @@ void AddScreensOverTopBar(GUIManager& ui, Object& root) {
 
   ui.dialogGoldReserve = AddScreen<Vacant>(root, "DialogGoldReserve").object();  // PENDING(daily)
 
-  // PENDING(events): ui.dialogMatchingPvp, then ui.dialogPvpComplete
+  ui.dialogMatchingPvp = AddScreen<DialogMatchingPvp>(root, "DialogMatchingPvp");
+  ui.dialogPvpComplete = AddScreen<DialogPvpComplete>(root, "DialogPvpComplete");
 
   ui.dialogComplete = AddScreen<DialogComplete>(root, "DialogComplete");
   ui.dialogDailyComplete = AddScreen<DialogDailyComplete>(root, "DialogDailyComplete");

@@ -13,7 +13,7 @@
 
 #include "level_screen/streak/btn_win_streak.h"
 
-// PENDING(events): include the frog button
+#include "home/frog/btn_frog.h"
 
 // PENDING(daily): include the golden quest's bar
 
@@ -64,7 +64,7 @@ void HomePage::ShowOpenFeatures() {
 
   btnWinStreak->SetActive(AppUtils::WinStreakEnable());
 
-  // PENDING(events): btnFrog->SetActive(AppUtils::IsFrogEventEnable());
+  btnFrog->SetActive(AppUtils::IsFrogEventEnable());
 
   BtnLucky->SetActive(AppUtils::IsLuckyEnable());
   BtnLeaderboard->SetActive(AppUtils::CanShowLeaderboard());

@@ -7,7 +7,7 @@
 
 #include "level_screen/streak/btn_win_streak.h"
 
-// PENDING(events): include the frog button
+#include "home/frog/btn_frog.h"
 
 // PENDING(daily): include the golden quest's bar
 
@@ -56,8 +56,7 @@ void HomePage::Build() {
   Object& left = AddSideColumn(*bodyContent, "leftButtons", 72, anchor::kTopLeft);
   btnWinStreak = left.AddChild("btnWinStreak").Add<BtnWinStreak>();
 
-  // PENDING(events): btnFrog = left.AddChild("btnFrog").Add<BtnFrog>(), built with
-  // kit::MakeSideButton; its Button's click runs GUIManager::ShowFrogEventPanel
+  btnFrog = left.AddChild("btnFrog").Add<BtnFrog>();
 
   BtnLucky = AddSideButton(left, "BtnLucky", "icons/clover", "Lucky");
   BtnShare = AddSideButton(left, "BtnShare", "icons/share", "Share");

@@ -38,6 +38,10 @@ void PlaySound(int effect) {
   if (AudioManager::Instance) AudioManager::Instance->PlayEffect(effect);
 }
 
+void PlaySound(const char* path) {
+  if (AudioManager::Instance) AudioManager::Instance->PlayEffect(LoadSound(path));
+}
+
 Routine LidFliesUp(Handle<Object> chest) {
   co_await Seconds(kLidSeconds);
   PlaySound(AudioManager::SFX_OPEN_CHEST);

@@ -14,6 +14,9 @@ void Burst(Object& parent, Vec2 position, float scale = 1);
 /// One of the effects of `AudioManager`.
 void PlaySound(int effect);
 
+/// A clip by its resource path.
+void PlaySound(const char* path);
+
 /// Goes with a chest's "Open": the sound and a fountain of confetti as its lid flies up.
 Routine LidFliesUp(Handle<Object> chest);
 

@@ -7,6 +7,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/debug_console.h"
 #include "foundation/constants.h"
+#include "foundation/widgets/animated_dots.h"
 #include "foundation/widgets/cloud.h"
 #include "platform/social/social_network.h"
 #include "state/config/firebase_manager.h"
@@ -19,7 +20,6 @@ constexpr float kTitleRise = 60;
 constexpr float kTitleBobSeconds = 1;
 constexpr float kLoadDelay = 0.01f;
 constexpr float kSecondsPerDot = 0.3f;
-constexpr int kMostDots = 3;
 
 void ReportActivation() {
   auto* const social = FindService<SocialNetwork>();
@@ -38,7 +38,7 @@ void SplashScene::Awake() {
 
   ReportActivation();
   FirebaseManager::InitFirebase();
-  textRoutine_ = StartRoutine(AnimateText());
+  textRoutine_ = StartRoutine(AnimateDots(textLoading, Localize("Loading"), kSecondsPerDot));
   StartRoutine(LoadHome());
 }
 
@@ -65,13 +65,6 @@ Routine SplashScene::LoadHome() {
     load->allowSceneActivation = true;
     textRoutine_.Stop();
   });
-}
-
-Routine SplashScene::AnimateText() {
-  for (int dots = 0;; dots = (dots + 1) % (kMostDots + 1)) {
-    textLoading->SetText(Localize("Loading") + std::string(dots, '.'));
-    co_await Seconds(kSecondsPerDot);
-  }
 }
 
 }  // namespace pellora

@@ -20,7 +20,6 @@ class SplashScene : public Component {
   void OnApplicationPause(bool paused) override;
 
   Routine LoadHome();
-  Routine AnimateText();
 
   Handle<Image> loadingBar;
   Handle<Text> textLoading;
