@@ -79,6 +79,42 @@ TEST_F(LuckyFlow, AGiftStepIsPlayedFaceDownAndClaimedOnce) {
   EXPECT_TRUE(Shown("UserInfoUI"));
 }
 
+TEST_F(LuckyFlow, APurchaseStepShowsItsContentsOpensItsChestAndWrapsTheChain) {
+  OpenChain(kLastStep);
+  Tap(*shown::AllNamed("LuckyCard/info").back());
+  Wait(0.3);
+  Shot("lucky_detail");
+  EXPECT_EQ(TextOf("detailItem2"), "x30:00");
+  EXPECT_EQ(TextOf("detailItem4"), "x900");
+  TapOutside();
+  EXPECT_FALSE(Shown("LuckyWinGroup/detail"));
+
+  WinLevel();
+  Wait(1.2);
+  Shot("lucky_chest");
+  EXPECT_EQ(TextOf(kClaim), "$2.99");
+  Tap(kClaim);
+  EXPECT_EQ(SavedPlayer().LuckyIndex, 0);
+  EXPECT_EQ(SavedPlayer().InfinityLifeDuration, 1800);
+  Wait(3);
+  EXPECT_FALSE(Shown("ChestReward")) << "the chest waits for the confirmation";
+  TapOutside();
+
+  Until(kClaim);
+  Wait(1);
+  Shot("lucky_chest_open");
+  std::vector<int> kinds;
+  for (const Object* item : shown::AllNamed("ChestReward")) {
+    kinds.push_back(item->Get<ChestReward>()->rewardInfo.type);
+  }
+  EXPECT_EQ(kinds, (std::vector{4, 5, 1, 3, 0, 2}));
+  EXPECT_EQ(TextOf(kClaim), "Claim");
+  Tap(kClaim);
+  UntilPlayable();
+  EXPECT_EQ(Strip(), "Olllllllll");
+  EXPECT_EQ(SavedPlayer().Coin, kCoins + 900);
+}
+
 TEST_F(LuckyFlow, ALossReplaysTheStepButNeverBehindAnotherScreen) {
   OpenChain(6);
   LoseLevel();

@@ -215,7 +215,7 @@ Routine FrogEventPanel::ShowLose() {
   co_await Leap("JumpFail", lastFailLeaf->object(), giveWay);
   reward_effects::PlaySound("sounds/frog_splash");
 
-  const Until splashEnded([this] { return !fxSplash->IsPlaying(); });
+  const Until splashEnded([this] { return !fxSplash->IsPlaying() || !IsActiveAndEnabled(); });
   co_await splashEnded;
   fxSplash->SetActive(false);
   currentIdx = 0;

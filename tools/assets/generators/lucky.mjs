@@ -13,7 +13,7 @@ const clover = (x, y, scale, angle, paint) =>
   `<g transform="translate(${x} ${y}) rotate(${angle}) scale(${scale})" ${paint}>
     ${times(4, (i) => `<path d="M0 0C-30-18-24-44-9-42Q-2-41 0-34Q2-41 9-42C24-44 30-18 0 0Z" transform="rotate(${i * 90})"/>`)}</g>`;
 
-const rainbow = ['#FF6F7D', '#FFB04A', '#FFE866', '#7BE37A', '#62C8FF', '#B08CFF'];
+const rainbow = ['#FF8C9C', '#FFBE6B', '#FFF08A', '#98F08F', '#86D8FF', '#C4A6FF'];
 
 const background = `
   <radialGradient id="sky" gradientUnits="userSpaceOnUse" cx="480" cy="900" r="800">
@@ -21,7 +21,7 @@ const background = `
   ${gradient('hill', '#5FCB4B', '#237F35')}
   <rect width="960" height="1600" fill="url(#sky)"/>
   ${times(72, (i) => clover((i % 8) * 140 - (Math.floor(i / 8) % 2) * 70, 300 + Math.floor(i / 8) * 125, 0.62, i * 23, 'fill="#fff" opacity=".06"'))}
-  ${rainbow.map((colour, i) => `<circle cx="480" cy="1300" r="${640 - i * 30}" fill="none" stroke="${colour}" stroke-width="30" opacity=".34"/>`).join('')}
+  ${rainbow.map((colour, i) => `<circle cx="480" cy="1250" r="${600 - i * 22}" fill="none" stroke="${colour}" stroke-width="22" opacity=".8"/>`).join('')}
   <path d="M0 1190Q160 1110 380 1210T960 1160V1600H0Z" fill="#1F9160"/>
   <path d="M0 1290Q260 1200 520 1262T960 1240V1600H0Z" fill="url(#hill)"/>
   ${times(34, (i) => clover((i * 211) % 980, 1370 + i * 7, 0.6 + ((i * 7) % 6) * 0.12, i * 41,

@@ -48,7 +48,7 @@ const pad = `${shade(27, 13, 6)}
   <path d="M0 0L20 10A27 15 0 1 1 26 3Z" fill="#63C552" stroke="#2E8B3A" stroke-width="2" stroke-linejoin="round"/>`;
 const lily = `${pad}<image href="sprite:rigs/leaf/flower" x="-22" y="-30" width="42" height="34"/>`;
 
-const koi = `<g opacity=".72">
+const koi = `<g opacity=".95">
   <path d="M-26 0Q-42-4-52-15Q-48 0-52 15Q-42 4-26 0ZM12-9L-2-23L0-8ZM12 9L-2 23L0 8Z" fill="#FFD9B0"/>
   <path d="M34 0Q30-14 6-12Q-18-9-32 0Q-18 9 6 12Q30 14 34 0Z" fill="#FF8A3C"/>
   <path d="M14-12Q6 0 16 12L2 11Q-6 0 2-11Z" fill="#fff"/>
@@ -65,15 +65,15 @@ const paints = `
   <linearGradient id="stone" x2="0" y2="1"><stop stop-color="#E6ECEF"/><stop offset="1" stop-color="#AEB9C3"/></linearGradient>
   <radialGradient id="glade"><stop stop-color="#A5E563"/><stop offset="1" stop-color="#A5E563" stop-opacity="0"/></radialGradient>`;
 
-/** Grass around the closed `outline` of the water, with a beach and a line of foam. */
-function row(name, height, outline, scenery) {
+/** Grass around the closed `outline` of the water, with a beach and a line of foam. y counts from `top`. */
+function row(name, height, outline, scenery, top = 0) {
   const edge = (colour, thickness, more = '') =>
     `<path d="${outline}" fill="none" stroke="${colour}" stroke-width="${thickness}" ${more}/>`;
   return {
     path: `pond/${name}`,
-    svg: `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">
+    svg: `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 ${top} ${width} ${height}">
       <defs>${paints}<clipPath id="pond"><path d="${outline}"/></clipPath></defs>
-      <rect x="-2" y="-2" width="${width + 4}" height="${height + 4}" fill="${meadow}"/>
+      <rect x="-2" y="${top - 2}" width="${width + 4}" height="${height + 4}" fill="${meadow}"/>
       ${edge('#6CC746', 110)}${edge('#3F9A2F', 46)}${edge('#F3DC9E', 38)}${edge('#D9B672', 12)}
       <path d="${outline}" fill="url(#water)"/>
       <g clip-path="url(#pond)">${edge('#fff', 46, 'opacity=".14"')}${edge('#fff', 11, 'opacity=".75"')}</g>
@@ -135,9 +135,10 @@ const tree = `${shade(84, 20, 112)}
   <path d="M-16 30Q-12 84-30 112H30Q12 84 16 30Z" fill="#A06A36" stroke="#6E3F19" stroke-width="3.5" stroke-linejoin="round"/>
   ${at(0, -6, 1.75, bush.replace(shade(62, 16, 30), ''))}`;
 
-const end = row('end', 740,
+const end = row('end', 900,
   `M${bank} 840V740C${bank} 650 250 616 480 616S${far} 650 ${far} 740V840Z`, `
   <ellipse cx="480" cy="400" rx="420" ry="220" fill="url(#glade)"/>
+  ${each(tree, [[110, -20, 1.1], [360, -40], [610, -40, -1], [850, -20, -1.1]])}
   ${each(bush, [[60, 190, 1.3], [250, 150, 1.3], [480, 130, 1.3], [710, 150, -1.3], [900, 190, -1.3]])}
   ${each(tree, [[176, 310, 1.05], [784, 310, -1.05]])}
   ${at(480, 402, 1.75, slab.replace(/<ellipse cy="20".*\/>/, ''))}
@@ -148,7 +149,7 @@ const end = row('end', 740,
   ${at(652, 290, 0.75, icon('butterfly'), 18)}${each(bush, [[70, 560], [890, 570, -1]])}
   ${at(660, 680, 1, lily)}${at(520, 700, 1, wave)}${each(reeds, [[206, 712], [752, 722, -0.9]])}
   ${each(tuft, [[190, 500], [770, 496], [340, 570], [626, 574], [60, 690], [890, 700]])}
-  ${each(daisy, [[160, 590], [800, 600], [630, 480], [300, 440], [100, 450], [860, 450], [110, 660, 0.8]])}`);
+  ${each(daisy, [[160, 590], [800, 600], [630, 480], [300, 440], [100, 450], [860, 450], [110, 660, 0.8]])}`, -160);
 
 const foliage = (y, fill, shift) =>
   Array.from({ length: 14 }, (_, i) =>
