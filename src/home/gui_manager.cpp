@@ -7,6 +7,7 @@
 #include "foundation/widgets/toast.h"
 #include "home/bars/navigation_bar.h"
 #include "home/bars/user_info_ui.h"
+#include "home/decoration/taviq_page.h"
 #include "home/home_page/home_page.h"
 #include "level_screen/level_gui.h"
 #include "state/ads/ads_controller.h"
@@ -14,8 +15,6 @@
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
 #include "state/prefs/player_pref.h"
-
-// PENDING(decor): include the decoration page
 
 namespace pellora {
 
@@ -83,7 +82,7 @@ void GUIManager::ShowGame(std::optional<Date> dateTime, std::optional<PlayerInfo
 }
 
 void GUIManager::LeaveHomePages(bool keepPage) {
-  // PENDING(decor): TaviqPage::Instance->HideDialogPaint();
+  TaviqPage::Instance->HideDialogPaint();
   NavigationBar::Instance->Show();
   // Closed first, so that the home page is not arrived at on the way out.
   scrolPagedRect->SetActive(false);

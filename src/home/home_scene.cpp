@@ -7,6 +7,10 @@
 #include "foundation/widgets/toast.h"
 #include "home/bars/navigation_bar.h"
 #include "home/bars/user_info_ui.h"
+#include "home/collection/collection_page.h"
+#include "home/decoration/paint_pen.h"
+#include "home/decoration/taviq_page.h"
+#include "home/decoration/tutorial_manager.h"
 #include "home/gui_manager.h"
 #include "home/home_page/home_page.h"
 
@@ -39,8 +43,6 @@
 #include "level_screen/match/dialog_matching_pvp.h"
 #include "level_screen/match/dialog_pvp_complete.h"
 
-// PENDING(decor): includes
-
 namespace pellora {
 namespace {
 
@@ -64,7 +66,7 @@ void AddPools(Object& scene) {
 
   pools.poolTile = pools.AddPool<PoolTile>("poolTile");
 
-  // PENDING(decor): pools.poolPaintPen
+  pools.poolPaintPen = pools.AddPool<PoolPaintPen>("poolPaintPen");
 
   pools.poolLuckyCard = pools.AddPool<PoolLuckyCard>("poolLuckyCard");
 
@@ -76,18 +78,18 @@ void AddHomePages(GUIManager& ui, Object& root) {
   auto& pages = AddLayer(root, "scrolPagedRect").Add<PagedView>(PageIndex::Home);
   ui.scrolPagedRect = pages;
 
-  pages.AddPage("TaviqPage");  // PENDING(decor): .Add<TaviqPage>()
+  pages.AddPage("TaviqPage").Add<TaviqPage>();
 
   ui.homePage = pages.AddPage("HomePage").Add<HomePage>();
 
   pages.AddPage("DailyPage");  // PENDING(daily): .Add<the daily page>()
 
-  pages.AddPage("CollectionPage");  // PENDING(decor): .Add<CollectionPage>()
+  pages.AddPage("CollectionPage").Add<CollectionPage>();
 
   for (int page = 1; page <= pages.PageCount(); ++page) pages.Page(page).SetActive(true);
   pages.object().AddChild("NavigationBar").Add<NavigationBar>(pages);
 
-  // PENDING(decor): ui.tutorialManager = AddLayer(root, "TutorialManager").Add<TutorialManager>();
+  ui.tutorialManager = AddScreen<TutorialManager>(root, "TutorialManager");
 }
 
 /// The balances stay in sight over these, and can be tapped for more.

@@ -59,6 +59,14 @@ class SpriteCatalog {
     return found == sprites_.end() ? Sprite() : found->second;
   }
 
+  std::vector<std::string> NamesAfter(const std::string& prefix) const {
+    std::vector<std::string> names;
+    for (const auto& [path, sprite] : sprites_) {
+      if (path.starts_with(prefix)) names.push_back(path.substr(prefix.size()));
+    }
+    return names;
+  }
+
  private:
   void Read(const Json& manifest) {
     json::ExpectObject(manifest);
@@ -122,6 +130,10 @@ Sprite LoadSprite(std::string_view path) {
   Sprite sprite = FindSprite(path);
   if (!sprite) log::ErrorOnce("The sprite {} is missing", path);
   return sprite;
+}
+
+std::vector<std::string> SpriteNamesIn(const std::string& folder) {
+  return AppLocal<SpriteCatalog>().NamesAfter(folder + "/");
 }
 
 Sprite WhiteSprite() {

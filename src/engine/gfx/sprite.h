@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -44,6 +45,9 @@ Sprite FindSprite(std::string_view path);
 
 /// As `FindSprite`, for a sprite that should be there: a missing one is logged, once.
 Sprite LoadSprite(std::string_view path);
+
+/// The paths, from `folder` on, of all sprites under it, in alphabetical order.
+std::vector<std::string> SpriteNamesIn(const std::string& folder);
 
 /// A plain white square, for solid colours.
 Sprite WhiteSprite();

@@ -37,6 +37,10 @@ class Texture {
   /// The page in the PNG file at `path`, which is not opened yet.
   static std::shared_ptr<Texture> Page(std::string path, int width, int height, bool opaque);
 
+  /// A window does not hold up a frame for such a page: it decodes it on another thread, and leaves
+  /// its sprites out until then. For large pictures that may as well appear a moment late.
+  bool streamed = false;
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool IsPage() const { return !path_.empty(); }

@@ -36,8 +36,8 @@ Vec2 Renderer::PixelSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Renderer::Draw(const DrawList& frame) {
-  PrepareTextures(frame);
+bool Renderer::Draw(const DrawList& frame, bool waitForPages) {
+  const bool complete = PrepareTextures(frame, waitForPages);
   const auto batches = frame.Batches();
   const auto broken = [&](std::size_t i) { return batches[i].texture && !batchTextures_[i]; };
   const Vec2 uncovered = PixelSize() - frame.CanvasSize() * frame.PixelsPerUnit();
@@ -48,6 +48,7 @@ void Renderer::Draw(const DrawList& frame) {
   for (std::size_t i = 0; i < batches.size(); ++i) {
     if (!broken(i)) DrawBatch(batches[i], batchTextures_[i]);
   }
+  return complete;
 }
 
 void Renderer::Show() { SDL_RenderPresent(renderer_.get()); }
@@ -74,7 +75,7 @@ std::size_t Renderer::TextureBytes() const {
   return total;
 }
 
-void Renderer::PrepareTextures(const DrawList& frame) {
+bool Renderer::PrepareTextures(const DrawList& frame, bool waitForPages) {
   ++frameNumber_;
   std::erase_if(copies_, [](const auto& entry) { return entry.second.source.expired(); });
 
@@ -90,13 +91,20 @@ void Renderer::PrepareTextures(const DrawList& frame) {
     }
   }
   batchTextures_.clear();
+  bool complete = true;
   for (const DrawList::Batch& batch : frame.Batches()) {
     std::erase_if(missing, [this](const auto& page) { return HasCopyOf(*page); });
     for (const auto& page : missing) loader_.Request(page);
+    if (!waitForPages && batch.texture && batch.texture->streamed && !HasCopyOf(*batch.texture)) {
+      complete = false;
+      batchTextures_.push_back(nullptr);
+      continue;
+    }
     batchTextures_.push_back(
         batch.texture ? CopyOf(batch.texture, batch.material.halvings).texture.get() : nullptr);
   }
   MakeRoom(0);
+  return complete;
 }
 
 bool Renderer::HasCopyOf(const Texture& source) const {

@@ -21,8 +21,9 @@ class Renderer {
 
   Vec2 PixelSize() const;
 
-  /// Draws the frame, to be shown or read back.
-  void Draw(const DrawList& frame);
+  /// Draws the frame, to be shown or read back. False when it had to leave out a streamed page,
+  /// which it never does with `waitForPages`.
+  bool Draw(const DrawList& frame, bool waitForPages);
   void Show();
 
   /// Takes over the pages that were requested ahead of time and have arrived.
@@ -52,7 +53,7 @@ class Renderer {
   /// A texture's id, and how often the copy was halved.
   using CopyKey = std::pair<std::uint64_t, int>;
 
-  void PrepareTextures(const DrawList& frame);
+  bool PrepareTextures(const DrawList& frame, bool waitForPages);
   bool HasCopyOf(const Texture& source) const;
   Copy& CopyOf(const std::shared_ptr<Texture>& source, int halvings);
   void Upload(Copy& copy, Texture& source);

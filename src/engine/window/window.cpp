@@ -78,6 +78,7 @@ Surface PictureOf(const Sprite& icon) {
 struct Window::State {
   WindowOptions options;
   PageLoader loader;
+  bool frameComplete = true;  ///< No streamed page is missing from the frame on show.
   std::future<Surface> icon;
   std::unique_ptr<Subsystem> video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
@@ -184,14 +185,15 @@ std::vector<InputEvent> Window::PollEvents(float seconds) {
 bool Window::Present(const DrawList& frame) {
   if (state_->hidden) return false;
   const std::uint64_t fingerprint = frame.Fingerprint();
-  if (std::exchange(state_->frameOnShow, fingerprint) == fingerprint) return false;
-  state_->renderer->Draw(frame);
+  const bool unchanged = std::exchange(state_->frameOnShow, fingerprint) == fingerprint;
+  if (unchanged && state_->frameComplete) return false;
+  state_->frameComplete = state_->renderer->Draw(frame, /*waitForPages=*/false);
   state_->renderer->Show();
   return true;
 }
 
 std::shared_ptr<Texture> Window::Capture(const DrawList& frame) {
-  state_->renderer->Draw(frame);
+  state_->renderer->Draw(frame, /*waitForPages=*/true);
   return state_->renderer->ReadBack();
 }
 

@@ -2,12 +2,12 @@
 
 #include "engine/ui/button.h"
 #include "foundation/constants.h"
+#include "home/collection/collection_page.h"
+#include "home/decoration/taviq_page.h"
 #include "state/audio/vibration_manager.h"
 #include "state/config/remote_config_manager.h"
 #include "state/economy/app_utils.h"
 #include "state/prefs/player_pref.h"
-
-// PENDING(decor): includes
 
 namespace pellora {
 namespace {
@@ -32,9 +32,9 @@ void NavigationBar::Start() {
     });
   }
   pagedRect->onPageChanged.Subscribe(*this, [this](int page) { UpdateNavigationBar(page - 1); });
-  tween::DelayedCall(*this, kStartPageDelay, [this] {
-    JumpTo(AppUtils::CanShowDecorTut() ? PageIndex::Decor : PageIndex::Home);
-  });
+  // Asked now: by the time of the jump, the decoration page has marked its tutorial as shown.
+  const int startPage = AppUtils::CanShowDecorTut() ? PageIndex::Decor : PageIndex::Home;
+  tween::DelayedCall(*this, kStartPageDelay, [this, startPage] { JumpTo(startPage); });
 }
 
 void NavigationBar::JumpTo(int page) {
@@ -44,11 +44,11 @@ void NavigationBar::JumpTo(int page) {
 
 void NavigationBar::UpdateNavigationBar(int currentPage) {
   const int selected = currentPage + 1;
-  // PENDING(decor): TaviqPage::Instance->ShowAllBtnUpgrade(selected == PageIndex::Decor);
+  TaviqPage::Instance->ShowAllBtnUpgrade(selected == PageIndex::Decor);
   for (int page = 1; page <= pagedRect->PageCount(); ++page) {
     ButtonOf(page).SetSelected(page == selected);
   }
-  // PENDING(decor): refresh the journey tab when `selected` is PageIndex::Collection
+  if (selected == PageIndex::Collection) CollectionPage::Instance->RefreshJourneyTab();
 }
 
 void NavigationBar::CheckDaily() {

@@ -1,4 +1,5 @@
 #include "foundation/constants.h"
+#include "home/decoration/taviq_page.h"
 #include "home/gui_manager.h"
 #include "home/home_page/home_page.h"
 #include "state/config/remote_config_manager.h"
@@ -8,8 +9,6 @@
 #include "level_screen/rewards/dialog_reward.h"
 
 // PENDING(daily): include the golden quest's bar
-
-// PENDING(decor): include the decoration page and the tutorial
 
 namespace pellora {
 namespace {
@@ -81,7 +80,7 @@ void HomePage::CheckPaintTutorial() {
       PlayerPref::Instance().Level != config.PlayOnModel.StartLevelHideContinue) {
     return;
   }
-  // PENDING(decor): ShowPaintTutorial at the upgrade button of the first item with currentLevel 0
+  TaviqPage::Instance->PointHandAtFirstUnpainted();
 }
 
 void HomePage::PresentPendingRewards() {

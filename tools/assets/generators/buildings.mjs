@@ -1,5 +1,6 @@
 // Cuts each picture of assets/buildings/ into item sprites and thumbnails, and writes the model that
 // puts them back together.
+import { toHex } from '../buildings/colour.mjs';
 import { tag } from '../buildings/markup.mjs';
 import { paintItem } from '../buildings/painter.mjs';
 import { PICTURE, readBuilding, readKit } from '../buildings/source.mjs';
@@ -7,11 +8,15 @@ import { blaming } from '../lib/jobs.mjs';
 import { svgDocument } from '../lib/svg.mjs';
 
 const MODEL_FILE = 'models/NewBuildingConfigModel.json';
+const PAINTS_FILE = 'buildings/paints.json';
 const PAINT_TYPE = 1;
 const BACKGROUND = 'background';
 const THUMB_SIDE = 120;
 const THUMB_SCALE = 1.25;
 const THUMB_CORNER = 16;
+
+/** A cell of the gallery is about this part of a picture's width. */
+const MINIATURE_SCALE = 0.375;
 
 /** Measuring small is quick and gives even sizes, which fall on whole pixels at a scale of 1.5. */
 const MEASURING_SCALE = 0.25;
@@ -70,6 +75,12 @@ async function cutItem(item, symbols, name, context) {
     scale: THUMB_SCALE,
     page: `buildings/${name}-thumbs`,
   }));
+  const miniatures = painted.map((content, i) => ({
+    path: `miniatures/building_${name}/${item.sprite}_${i + 1}`,
+    svg: cut(content, box),
+    scale: MINIATURE_SCALE,
+    page: `miniatures/${name}`,
+  }));
   const details = {
     sprite: item.sprite,
     position: modelPoint(centreOf(box)),
@@ -78,7 +89,8 @@ async function cutItem(item, symbols, name, context) {
     options: painted.map((_, i) => String(i + 1)),
     btnUpgradePos: modelPoint(item.button),
   };
-  return { sprites: [...looks, ...thumbnails], details };
+  const paints = item.palettes.map(({ a }, i) => [looks[i + 1].path, parseInt(toHex(a).slice(1), 16)]);
+  return { sprites: [...looks, ...thumbnails, ...miniatures], details, paints };
 }
 
 /** Blank paper. It only gives the picture its size, so a few pixels do. */
@@ -101,6 +113,7 @@ async function cutBuilding(file, id, kit, context) {
   );
   return {
     sprites: [background(name), ...pieces.flatMap(({ sprites }) => sprites)],
+    paints: pieces.flatMap(({ paints }) => paints),
     config: {
       id,
       name: `building_${name}`,
@@ -120,5 +133,6 @@ export default async function buildings(context) {
     files.map((file, id) => blaming(`buildings/${file}`, () => cutBuilding(file, id, kit, context))),
   );
   context.emit(MODEL_FILE, all.map(({ config }) => config));
+  context.emit(PAINTS_FILE, Object.fromEntries(all.flatMap(({ paints }) => paints)));
   return all.flatMap(({ sprites }) => sprites);
 }
