@@ -204,6 +204,20 @@ TEST_F(Drawing, APreloadedPageIsTakenOverWithoutBeingDrawn) {
   EXPECT_THAT(window.Capture(list)->GetPixel(50, 50), IsColor(kGreen));
 }
 
+TEST_F(Drawing, AFrameGoesWithoutAStreamedPageAndIsDrawnAgainOnceItHasArrived) {
+  Window window({.size = kScreen, .offscreen = true});
+  window.PollEvents();
+  const Sprite green = LoadSprite("green");
+  green->texture->streamed = true;
+  ShowOnly(green);
+  EXPECT_TRUE(window.Present(list));
+  EXPECT_EQ(window.TextureBytes(), 0);
+
+  for (int tries = 0; tries < 1000 && window.TextureBytes() == 0; ++tries) window.PollEvents(0.01f);
+  EXPECT_TRUE(window.Present(list));
+  EXPECT_FALSE(window.Present(list));
+}
+
 TEST_F(Drawing, PagesBeyondTheBudgetAreDroppedAndComeBack) {
   Window window({.size = kScreen, .offscreen = true, .textureBudgetBytes = kPageBytes});
   for (const auto& [name, color] : {std::pair{"split", kRed}, {"green", kGreen}, {"split", kRed}}) {

@@ -304,6 +304,11 @@ TEST_F(DecorationFlow, TheJourneyUnlocksByLevelAndAThemeCanBeChosen) {
   Tap("BtnGallery");
   Until("emptyHint");
   Shot("collection_gallery_empty");
+
+  Open("TabHome");
+  Tap("HomePage/BtnPlay");
+  EXPECT_THAT(Until("LevelGui").GetAllInChildren<Image>(),
+              testing::Contains(testing::Field(&Image::sprite, FindSprite("Bg/bg_1"))));
 }
 
 TEST_F(DecorationFlow, TheGalleryHoldsOnlyFinishedBuildingsThatExist) {
@@ -322,6 +327,36 @@ TEST_F(DecorationFlow, TheGalleryHoldsOnlyFinishedBuildingsThatExist) {
   Open("TabHome");
   Open("TabCollection");
   EXPECT_EQ(SpriteOf("GalleryItem0/10_sofa"), "miniatures/building_lounge/10_sofa_3");
+}
+
+TEST_F(DecorationFlow, AnItemOffThePageIsPaintedForShowAndSavesNothing) {
+  LaunchWith(0);
+  Object& picture = Stage::Current().Scene().AddChild("picture");
+  auto& cat = BuildingItemControl::AddTo(picture, *building_art::Find(0), ItemsOf(0)[15], 0,
+                                         /*isBackground=*/true);
+  int finished = 0;
+  cat.onPainted.Subscribe(cat, [&finished] { ++finished; });
+  cat.Paint(3, 1);
+  Wait(0.9);
+  EXPECT_TRUE(cat.isPainting);
+  Wait(0.2);
+  EXPECT_FALSE(cat.isPainting);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(SpriteOf("picture"), "buildings/building_lounge/16_cat_3");
+  EXPECT_FALSE(Player().DictDecor.OrEmpty().contains("0"));
+
+  // A build-type item tells its level by the name of its sprite.
+  const RequireBuildingItem secondFloor{.name = "house", .level = 2};
+  EXPECT_FALSE(TaviqPage::CanBuildItem(secondFloor, picture));
+  for (const auto& [name, enough] : {std::pair{"house_Cap1", false},
+                                     {"house_Cap2", true},
+                                     {"house_Cap10", true},
+                                     {"house_Capx", false},
+                                     {"house", false}}) {
+    cat.content->sprite =
+        Sprite::FromTexture(cat.content->sprite->texture, std::string("buildings/town/") + name);
+    EXPECT_EQ(TaviqPage::CanBuildItem(secondFloor, picture), enough) << name;
+  }
 }
 
 TEST_F(DecorationFlow, TheAuthorsToolsReadTheShippedSprites) {

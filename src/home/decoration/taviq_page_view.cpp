@@ -8,6 +8,7 @@ namespace pellora {
 namespace {
 
 constexpr Color kBlankPaper = Color::Hex(0xFDFAF4);
+constexpr Color kDusk = Color::Hex(0x12306B, 0.82f);
 constexpr float kPhotoWidth = 720;
 
 /// Keeps an effect from playing again each time the page comes back.
@@ -36,8 +37,8 @@ void TaviqPage::Build() {
   kit::Sparkle(btnDone->object().AddChild("sparkle"), {360, 130});
 
   spotlight_ = page.AddChild("spotlight", Stretched());
-  kit::Backdrop(*spotlight_);
-  kit::Halo(*spotlight_, "halo", {0, 40}, 1150);
+  kit::Backdrop(*spotlight_, kDusk);
+  kit::Halo(*spotlight_, "halo", {0, 40}, 1150, palette::kNeutral.light);
 
   initPos = page.AddChild("initPos", {.at = {0, 50}});
   galleryItem = page.AddChild("galleryItem").Add<GalleryItem>();
