@@ -8,6 +8,7 @@
 #include "home/bars/navigation_bar.h"
 #include "home/bars/user_info_ui.h"
 #include "home/decoration/taviq_page.h"
+#include "home/golden_quest/golden_tile_quest_ui.h"
 #include "home/home_page/home_page.h"
 #include "level_screen/level_gui.h"
 #include "state/ads/ads_controller.h"
@@ -160,8 +161,7 @@ Vec2 GUIManager::PositionOf(RewardTarget target) const {
     case RewardTarget::DiamondIcon:
       return userInfoUI->icDiamond->WorldPosition();
     case RewardTarget::GoldenQuestButton:
-      // PENDING(daily): the world position of homePage->goldenTileQuest's golden button
-      return {};
+      return homePage->goldenTileQuest->btnGolden->object().WorldPosition();
     case RewardTarget::TopBar:
       break;
   }

@@ -1,6 +1,8 @@
 #include "foundation/dialog/base_dialog.h"
+#include "home/golden_quest/dialog_golden_quest_reward.h"
 #include "home/gui_manager.h"
 #include "home/home_page/home_page.h"
+#include "home/shop/dialog_iap.h"
 #include "state/controller/game_controller.h"
 #include "state/economy/app_utils.h"
 #include "state/prefs/player_pref.h"
@@ -8,8 +10,6 @@
 #include "home/settings/dialog_purchase_confirm.h"
 #include "home/settings/dialog_rate_us.h"
 #include "home/settings/dialog_update_version.h"
-
-// PENDING(daily): includes
 
 #include "level_screen/loss/dialog_game_over.h"
 #include "level_screen/loss/dialog_give_up.h"
@@ -68,7 +68,7 @@ void GUIManager::ShowDialogIAP() {
 }
 
 void GUIManager::HideDialogIAP() {
-  // PENDING(daily): if (dialogIAP->ActiveSelf()) dialogIAP->Get<DialogIAP>()->HideDialog();
+  if (dialogIAP->ActiveSelf()) dialogIAP->Get<DialogIAP>()->HideDialog();
 }
 
 void GUIManager::ShowDialogGoldReserve() {
@@ -133,9 +133,7 @@ void GUIManager::ShowDialogQuitGame(int collectedGoldenTile, PlayType playType) 
 
 void GUIManager::ShowFortunePath(bool v) { dialogFortunePath->SetActive(v); }
 
-void GUIManager::ShowGoldenQuestReward() {
-  // PENDING(daily): dialogGoldenQuestReward->SetActive(true);
-}
+void GUIManager::ShowGoldenQuestReward() { dialogGoldenQuestReward->SetActive(true); }
 
 void GUIManager::ShowLucky() { luckyGroup->SetActive(true); }
 

@@ -11,8 +11,12 @@
 #include "home/decoration/paint_pen.h"
 #include "home/decoration/taviq_page.h"
 #include "home/decoration/tutorial_manager.h"
+#include "home/daily/daily_page.h"
+#include "home/golden_quest/dialog_golden_quest_reward.h"
 #include "home/gui_manager.h"
 #include "home/home_page/home_page.h"
+#include "home/piggy_bank/dialog_gold_reserve.h"
+#include "home/shop/dialog_iap.h"
 
 #include "level_screen/level_gui.h"
 
@@ -35,8 +39,6 @@
 #include "home/settings/dialog_rate_us.h"
 #include "home/settings/dialog_setting.h"
 #include "home/settings/dialog_update_version.h"
-
-// PENDING(daily): includes
 
 #include "home/frog/frog_event_panel.h"
 #include "home/lucky/lucky_win_group.h"
@@ -82,7 +84,7 @@ void AddHomePages(GUIManager& ui, Object& root) {
 
   ui.homePage = pages.AddPage("HomePage").Add<HomePage>();
 
-  pages.AddPage("DailyPage");  // PENDING(daily): .Add<the daily page>()
+  pages.AddPage("DailyPage").Add<DailyPage>();
 
   pages.AddPage("CollectionPage").Add<CollectionPage>();
 
@@ -115,7 +117,7 @@ void AddScreensUnderTopBar(GUIManager& ui, Object& root) {
   Object& refills = AddLayer(root, "refills");
   ui.dialogMoreLives = AddScreen<DialogMoreLives>(refills, "DialogMoreLives").object();
 
-  ui.dialogIAP = AddScreen<Vacant>(refills, "DialogIAP").object();  // PENDING(daily)
+  ui.dialogIAP = AddScreen<DialogIAP>(refills, "DialogIAP").object();
 }
 
 void AddTopBar(GUIManager& ui, Object& root) {
@@ -136,7 +138,7 @@ void AddScreensOverTopBar(GUIManager& ui, Object& root) {
 
   ui.dialogQuitGame = AddScreen<DialogQuitGame>(root, "DialogQuitGame").object();
 
-  ui.dialogGoldReserve = AddScreen<Vacant>(root, "DialogGoldReserve").object();  // PENDING(daily)
+  ui.dialogGoldReserve = AddScreen<DialogGoldReserve>(root, "DialogGoldReserve").object();
 
   ui.dialogMatchingPvp = AddScreen<DialogMatchingPvp>(root, "DialogMatchingPvp");
   ui.dialogPvpComplete = AddScreen<DialogPvpComplete>(root, "DialogPvpComplete");
@@ -147,7 +149,7 @@ void AddScreensOverTopBar(GUIManager& ui, Object& root) {
   ui.dialogOpenPvpChest = AddScreen<DialogOpenPvpChest>(root, "DialogOpenPvpChest");
   ui.dialogReward = AddScreen<DialogReward>(root, "DialogReward");
 
-  // PENDING(daily): ui.dialogGoldenQuestReward
+  ui.dialogGoldenQuestReward = AddScreen<DialogGoldenQuestReward>(root, "DialogGoldenQuestReward");
 
   ui.dialogRateUs = AddScreen<DialogRateUs>(root, "DialogRateUs");
   ui.dialogPurchaseConfirm =

@@ -4,6 +4,7 @@
 
 #include "engine/text/localization.h"
 #include "foundation/constants.h"
+#include "home/golden_quest/golden_tile_quest_ui.h"
 #include "home/gui_manager.h"
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
@@ -14,8 +15,6 @@
 #include "level_screen/streak/btn_win_streak.h"
 
 #include "home/frog/btn_frog.h"
-
-// PENDING(daily): include the golden quest's bar
 
 namespace pellora {
 
@@ -78,7 +77,8 @@ void HomePage::ShowOpenFeatures() {
 }
 
 void HomePage::ShowGoldenQuestIfOpen() {
-  // PENDING(daily): goldenTileQuest->SetActive(Level >= GoldenTileQuestConfig.firstLevelToShow);
+  const auto& quest = RemoteConfigManager::Instance().GoldenTileQuestConfig;
+  goldenTileQuest->SetActive(PlayerPref::Instance().Level >= quest.firstLevelToShow);
 }
 
 void HomePage::UpdateLevelLabel() {

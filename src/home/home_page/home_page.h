@@ -53,6 +53,7 @@ class HomePage : public Component {
 
   Routine SetupUserInfo();
   void CollectGoldenTile();
+  void SaveGoldenQuestRewardToPreference();
   void OnDialogRewardCompleted();
   void OnGoldenTileProcessBarCompleted();
   void CheckPaintTutorial();

@@ -1,5 +1,6 @@
 #include "foundation/constants.h"
 #include "home/decoration/taviq_page.h"
+#include "home/golden_quest/golden_tile_quest_ui.h"
 #include "home/gui_manager.h"
 #include "home/home_page/home_page.h"
 #include "state/config/remote_config_manager.h"
@@ -8,7 +9,6 @@
 
 #include "level_screen/rewards/dialog_reward.h"
 
-// PENDING(daily): include the golden quest's bar
 
 namespace pellora {
 namespace {
@@ -52,15 +52,21 @@ void HomePage::CollectGoldenTile() {
   isProcessGoldenReward = true;
   goldenTiles = PlayerPref::Instance().CollectedGoldenTile;
   GUIManager::Instance->ShowReward({{.type = GiftType::Golden, .amount = goldenTiles}});
-  // PENDING(daily): advance the quest by the tiles (SaveGoldenQuestRewardToPreference)
+  SaveGoldenQuestRewardToPreference();
+}
+
+void HomePage::SaveGoldenQuestRewardToPreference() {
+  goldenTileQuest->TakeTiles(std::exchange(PlayerPref::Instance().CollectedGoldenTile, 0));
+  PlayerPref::Save();
 }
 
 void HomePage::OnDialogRewardCompleted() {
   GUIManager::Instance->HideReward();
   if (isProcessGoldenReward) {
-    // PENDING(daily): on goldenTileQuest's completion event, Unsubscribe(*this) and then Subscribe
-    // OnGoldenTileProcessBarCompleted; then goldenTileQuest->UpdateProgress(goldenTiles)
-    OnGoldenTileProcessBarCompleted();
+    auto& filled = goldenTileQuest->onGoldenTileQuestUpdateCompleted;
+    filled.Unsubscribe(*this);
+    filled.Subscribe(*this, [this] { OnGoldenTileProcessBarCompleted(); });
+    goldenTileQuest->UpdateProgress(goldenTiles);
     return;
   }
   CheckPaintTutorial();
@@ -70,7 +76,7 @@ void HomePage::OnDialogRewardCompleted() {
 void HomePage::OnGoldenTileProcessBarCompleted() {
   goldenTiles = 0;
   isProcessGoldenReward = false;
-  // PENDING(daily): if (goldenTileQuest->continueIncreaseValue >= 0) return ShowGoldenQuestReward()
+  if (goldenTileQuest->CanObtainReward()) return GUIManager::Instance->ShowGoldenQuestReward();
   PresentPendingRewards();
 }
 

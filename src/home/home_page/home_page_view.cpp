@@ -2,14 +2,13 @@
 #include "engine/ui/layout_group.h"
 #include "foundation/kit/effects.h"
 #include "foundation/kit/side_button.h"
+#include "home/golden_quest/golden_tile_quest_ui.h"
 #include "home/home_page/home_page.h"
 #include "home/home_page/home_scenery.h"
 
 #include "level_screen/streak/btn_win_streak.h"
 
 #include "home/frog/btn_frog.h"
-
-// PENDING(daily): include the golden quest's bar
 
 namespace pellora {
 namespace {
@@ -48,10 +47,9 @@ void HomePage::Build() {
   object().AddChild("HomeScenery", Stretched()).Add<HomeScenery>();
   bodyContent = object().AddChild("bodyContent", Stretched());
 
-  Object& questPlace = bodyContent->AddChild("questPlace", {{0, -160}, {480, 90}, anchor::kTop});
-  // PENDING(daily): goldenTileQuest = questPlace.AddChild("goldenTileQuest",
-  // Stretched()).Add<...>();
-  (void)questPlace;
+  goldenTileQuest = bodyContent->AddChild("goldenTileQuest", {{0, -160}, {540, 116}, anchor::kTop})
+                        .Add<GoldenTileQuestUI>();
+  goldenTileQuest->SetActive(false);
 
   Object& left = AddSideColumn(*bodyContent, "leftButtons", 72, anchor::kTopLeft);
   btnWinStreak = left.AddChild("btnWinStreak").Add<BtnWinStreak>();

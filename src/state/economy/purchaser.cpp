@@ -9,16 +9,17 @@
 #include "state/ui_owner.h"
 
 namespace pellora {
-namespace {
 
-int CoinsOf(const InAppPurchaseInfo& offer) {
+int Purchaser::CoinsOf(const InAppPurchaseInfo& offer) {
   if (offer.inAppType != InAppType::Bundle || !AppUtils::IsInSaleTime()) return offer.coin;
   const float promotion = RemoteConfigManager::Instance().IAPSaleModel.SalePromotion;
   return SaturatingInt(
       std::nearbyint(static_cast<float>(offer.coin) * promotion));  // Halves to even.
 }
 
-}  // namespace
+void Purchaser::Record(const InAppPurchaseInfo& offer) {
+  PlayerPref::Instance().IAPHistories.push_back({AppUtils::GetCurrentMilliseconds(), offer.id});
+}
 
 void Purchaser::ProcessResult(const InAppPurchaseInfo& value) {
   auto& player = PlayerPref::Instance();

@@ -10,6 +10,12 @@ struct Purchaser {
   /// coins are multiplied.
   static void ProcessResult(const InAppPurchaseInfo& value);
 
+  /// The coins that the offer would grant now.
+  static int CoinsOf(const InAppPurchaseInfo& offer);
+
+  /// Adds the offer to the player's purchases. Does not save.
+  static void Record(const InAppPurchaseInfo& offer);
+
   /// The shop's last offer that removes ads; null when it has none.
   static const InAppPurchaseInfo* removeAdProduct();
 };

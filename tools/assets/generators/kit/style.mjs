@@ -72,3 +72,14 @@ export function well(x, y, width, height, radius, floor, wall) {
     ${box(x, y, width, height, radius, wall)}
     <g clip-path="url(#well)">${blurred(1.5, box(x + 0.5, y + 5, width - 1, height + radius, radius, floor))}</g>`;
 }
+
+/** What `draw` gives for each index below `count`, joined. */
+export function times(count, draw) {
+  return Array.from({ length: count }, (_, i) => draw(i)).join('');
+}
+
+/** A four-pointed glint that reaches `size` from its centre. */
+export function star(x, y, size, fill = '#fff', opacity = 1) {
+  return `<path transform="translate(${x} ${y}) scale(${size / 10})" fill="${fill}"
+    opacity="${opacity}" d="M0-10Q1.5-1.5 10 0Q1.5 1.5 0 10Q-1.5 1.5-10 0Q-1.5-1.5 0-10z"/>`;
+}
