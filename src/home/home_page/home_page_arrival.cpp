@@ -9,7 +9,6 @@
 
 #include "level_screen/rewards/dialog_reward.h"
 
-
 namespace pellora {
 namespace {
 
