@@ -182,6 +182,30 @@ TEST_F(HomeFlow, ThePiggyBankOffersItselfAtTheStartAndAtEveryThirdArrival) {
   EXPECT_TRUE(takeOffer());
 }
 
+TEST_F(HomeFlow, AnArrivalPresentsGoldenTilesThenWinningsThenThePiggyBank) {
+  LaunchAt(kEverythingOpen);
+  Models().PiggyBankDataModel.showAtLobbyFrequency = 1;
+  Player().GoldReverse = 1500;
+  Player().CollectedGoldenTile = 2;
+  AppUtils::GrantReward({.type = GiftType::Coin, .amount = 40}, {.countCollected = true});
+  const int coins = Player().Coin;
+  ArriveAgain();
+
+  EXPECT_TRUE(Shown("DialogReward"));
+  EXPECT_EQ(SavedPlayer().CurrGoldenTile, 2);
+  UntilGone("DialogReward");
+  EXPECT_EQ(Player().CollectedCoin, 40) << "the quest's bar comes first";
+  EXPECT_FALSE(Reachable("HomePage/BtnPlay")) << "the rest would play over a level";
+
+  Until("DialogReward");
+  EXPECT_FALSE(Shown("DialogGoldReserve"));
+  Until("DialogGoldReserve");
+  EXPECT_FALSE(Shown("DialogReward"));
+  EXPECT_EQ(Player().Coin, coins);
+  EXPECT_EQ(Player().CurrGoldenTile, 2);
+  EXPECT_TRUE(Shown("topBarLayer/UserInfoUI"));
+}
+
 TEST_F(HomeFlow, OnlyAShareOrInviteThatWentThroughPaysAndOnlyOnceADay) {
   LaunchAt(kEverythingOpen);
   auto& network = Context::Current().Provide<SocialNetwork, ScriptedNetwork>();
@@ -238,6 +262,16 @@ TEST_F(HomeFlow, TheTopBarOpensItsDialogsOnlyWhenItMay) {
   EXPECT_FALSE(Shown("UserInfoUI/btnDiamond") || Shown("UserInfoUI/btnSetting"));
   Tap("UserInfoUI/btnHeart");
   EXPECT_GT(Find("DialogMoreLives").SiblingIndex(), Find("DialogIAP").SiblingIndex());
+}
+
+TEST_F(HomeFlow, OnlyANewerVersionThatIsSwitchedOnAsksForAnUpdate) {
+  for (const auto& [enabled, version, asks] :
+       {std::tuple{false, 75, false}, {true, 74, false}, {true, 75, true}}) {
+    SetRemote(fmt::format(R"({{"force_update_model": {{"enabled": {}, "version": {}}}}})", enabled, version));
+    LaunchAt(1);
+    EXPECT_EQ(Shown("DialogUpdateVersion"), asks) << enabled << version;
+    Quit();
+  }
 }
 
 TEST_F(HomeFlow, TheWholePageStaysInViewWhenTheWindowChangesShape) {
