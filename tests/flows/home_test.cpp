@@ -267,7 +267,8 @@ TEST_F(HomeFlow, TheTopBarOpensItsDialogsOnlyWhenItMay) {
 TEST_F(HomeFlow, OnlyANewerVersionThatIsSwitchedOnAsksForAnUpdate) {
   for (const auto& [enabled, version, asks] :
        {std::tuple{false, 75, false}, {true, 74, false}, {true, 75, true}}) {
-    SetRemote(fmt::format(R"({{"force_update_model": {{"enabled": {}, "version": {}}}}})", enabled, version));
+    SetRemote(fmt::format(R"({{"force_update_model": {{"enabled": {}, "version": {}}}}})", enabled,
+                          version));
     LaunchAt(1);
     EXPECT_EQ(Shown("DialogUpdateVersion"), asks) << enabled << version;
     Quit();
