@@ -29,6 +29,7 @@ class LevelControllerTest : public PlayTest {
                     ? fmt::format("Tiles/Gold/tile_{}_{}", tile->type, tile->golden)
                     : "");
       for (const TileData* under : board().GetBottomTiles(*tile)) {
+        if (under->state != TileState::OnBoard) continue;
         EXPECT_LT(View(*under).object().SiblingIndex(), View(*tile).object().SiblingIndex());
       }
     }

@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench/bare_sdl_loop.h"
+#include "bench/stopwatch.h"
 #include "engine/core/context.h"
 #include "engine/scene/stage.h"
 #include "engine/tween/tween.h"
@@ -53,14 +52,6 @@ struct TileScene : Scene {
   }
 };
 
-template <class Work>
-double MillisecondsOf(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
-
 /// Limits: 1 ms, 10 draw calls.
 void TilesUpdateAndBatch(benchmark::State& state) {
   TileScene scene;
@@ -87,10 +78,10 @@ void TilesWholeFrame(benchmark::State& state) {
   double engineMs = 0;
   double bareMs = 0;
   for (auto _ : state) {
-    const double ms = MillisecondsOf(engineFrame);
+    const double ms = bench::MillisecondsOf(engineFrame);
     state.SetIterationTime(ms / 1000);
     engineMs += ms;
-    bareMs += MillisecondsOf([&] { bare.DrawFrame(); });
+    bareMs += bench::MillisecondsOf([&] { bare.DrawFrame(); });
   }
   state.counters["bare_ms"] = bareMs / state.iterations();
   state.counters["times_bare"] = engineMs / bareMs;

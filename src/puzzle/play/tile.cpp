@@ -35,7 +35,7 @@ void Tile::Build() {
   Object& root = object();
   root.sizeDelta = kSize;
   touchArea_ = root.Add<TouchArea>();
-  kit::Picture(root, "shadow", "Tiles/shadow", {.at = {2, -5}});
+  shadow_ = kit::Picture(root, "shadow", "Tiles/shadow", {.at = {2, -5}});
   body_ = kit::Picture(root, "body", "Tiles/body");
   iconGolden = kit::Picture(root, "iconGolden", "", {.size = kSize});
   icon = kit::Picture(root, "icon", "", {.at = {0, 5}, .size = {76, 76}});
@@ -70,7 +70,11 @@ void Tile::FadeTint(Color to, float duration) {
                              [this, from, to](float t) { SetTint(Lerp(from, to, t)); });
 }
 
-void Tile::SetTint(Color tint) { body_->color = icon->color = iconGolden->color = tint; }
+// A dimmed tile casts no shadow: layer upon layer of them would turn the tiles beneath black.
+void Tile::SetTint(Color tint) {
+  body_->color = icon->color = iconGolden->color = tint;
+  shadow_->color.a = (tint.r - INACTIVE_COLOR.r) / (ACTIVE_COLOR.r - INACTIVE_COLOR.r);
+}
 
 void Tile::SetCanClick(bool v) {
   canClick = v;

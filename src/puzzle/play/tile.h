@@ -82,6 +82,7 @@ class Tile : public Component, public PressHandler, public ClickHandler {
   void EndPress();
   Tween ScaleTo(float scale);
 
+  Handle<Image> shadow_;
   Handle<Image> body_;
   Handle<TouchArea> touchArea_;
   Sprite front_;
