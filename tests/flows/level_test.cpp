@@ -135,7 +135,8 @@ TEST_F(LevelFlow, TwoBoardsWithGoldEndInOneWinThatWritesTheStreakBack) {
   Wait(0.7);
   Shot("level");
   while (puzzle.CollectedGoldenTiles() == 0) TapWinningTiles(1);
-  EXPECT_THAT(TextOf("goldenUI"), testing::StartsWith(std::to_string(puzzle.CollectedGoldenTiles()) + "/"));
+  EXPECT_THAT(TextOf("goldenUI"),
+              testing::StartsWith(std::to_string(puzzle.CollectedGoldenTiles()) + "/"));
   Wait(0.35);
   Shot("level_gold_flight");
 

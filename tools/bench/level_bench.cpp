@@ -73,7 +73,8 @@ class LevelInPlay {
   }
 
   ScratchFolder folder_;
-  Driver driver_{{.dataDir = folder_.path, .seed = 1}, [] { PlayerPref::Instance().Level = kLevel; }};
+  Driver driver_{{.dataDir = folder_.path, .seed = 1},
+                 [] { PlayerPref::Instance().Level = kLevel; }};
   int frames_ = 0;
 };
 
