@@ -160,6 +160,10 @@ TEST_F(FrogFlow, TooFewCoinsOpenTheShopAndCountNothing) {
   Until("DialogIAP");
   EXPECT_EQ(Player().FrogEventPlayCount, 1);
   EXPECT_EQ(Player().Coin, 24);
+
+  Tap("DialogIAP/BtnClose");
+  UntilGone("DialogIAP");
+  EXPECT_TRUE(Reachable(kClose)) << "the settings button must not come back over it";
 }
 
 TEST_F(FrogFlow, ClimbingOldStepsAgainNeitherPaysNorMarksAnotherGift) {
