@@ -33,6 +33,9 @@
 #include "level_screen/rewards/dialog_open_chest.h"
 #include "level_screen/rewards/dialog_reward.h"
 
+#include "home/leaderboard/board_dialog.h"
+#include "home/leaderboard/dialog_mail.h"
+#include "home/leaderboard/dialog_week_score_info.h"
 #include "home/settings/dialog_confirm_clear_data.h"
 #include "home/settings/dialog_gift_code.h"
 #include "home/settings/dialog_purchase_confirm.h"
@@ -72,7 +75,7 @@ void AddPools(Object& scene) {
 
   pools.poolLuckyCard = pools.AddPool<PoolLuckyCard>("poolLuckyCard");
 
-  // PENDING(social): pools.poolLeaderboardItem
+  pools.poolLeaderboardItem = pools.AddPool<PoolLeaderboardItem>("poolLeaderboardItem");
 }
 
 /// All four start awake, since other screens reach them before they have been visited.
@@ -127,10 +130,11 @@ void AddTopBar(GUIManager& ui, Object& root) {
 }
 
 void AddScreensOverTopBar(GUIManager& ui, Object& root) {
-  ui.dialogLeaderboard = AddScreen<Vacant>(root, "DialogLeaderboard").object();  // PENDING(social)
-  ui.dialogWeekScore = AddScreen<Vacant>(root, "DialogFortunePathLeaderBoard").object();
-  ui.dialogWeekScoreInfo = AddScreen<Vacant>(root, "DialogWeekScoreInfo").object();
-  ui.dialogMail = AddScreen<Vacant>(root, "DialogMail").object();
+  ui.dialogLeaderboard = AddScreen<DialogLeaderboard>(root, "DialogLeaderboard").object();
+  ui.dialogWeekScore =
+      AddScreen<DialogFortunePathLeaderBoard>(root, "DialogFortunePathLeaderBoard").object();
+  ui.dialogWeekScoreInfo = AddScreen<DialogWeekScoreInfo>(root, "DialogWeekScoreInfo").object();
+  ui.dialogMail = AddScreen<DialogMail>(root, "DialogMail").object();
 
   ui.dialogSetting = AddScreen<DialogSetting>(root, "DialogSetting").object();
   ui.dialogGiftCode = AddScreen<DialogGiftCode>(root, "DialogGiftCode").object();
