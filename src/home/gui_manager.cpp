@@ -15,6 +15,7 @@
 #include "state/audio/audio_manager.h"
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
+#include "state/economy/app_utils.h"
 #include "state/prefs/player_pref.h"
 
 namespace pellora {
@@ -24,6 +25,7 @@ void GUIManager::Awake() {
   if (Instance) return;
   Instance = this;
   BecomeUiOwner(*this);
+  if (AppUtils::SettleOwedChest()) PlayerPref::Save();
   homePage->BeginArrival();
   // A swipe activates the page before it is the current one, too early for it to tell by itself.
   scrolPagedRect->onPageChanged.Subscribe(*this, [this](int page) {

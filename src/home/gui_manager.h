@@ -172,6 +172,7 @@ class GUIManager final : public Component, public LevelUiOwner {
   void ShowReward(const std::vector<RewardInfo>& rewardInfos) override;
   void HideReward();
 
+  void GrantWin(const LevelProperty& levelProperty) override;
   void ShowDialogComplete(const LevelProperty& levelProperty) override;
   void HideDialogComplete() override;
 
@@ -205,6 +206,9 @@ class GUIManager final : public Component, public LevelUiOwner {
 
   /// A chest away from home held infinity life, which has yet to be seen flying to the heart.
   bool wonInfinityLife_ = false;
+
+  /// A level's win has been granted, and its result has yet to be shown.
+  bool winGranted_ = false;
 };
 
 }  // namespace pellora

@@ -2,6 +2,7 @@
 
 #include "foundation/constants.h"
 #include "home/bars/user_info_ui.h"
+#include "home/frog/frog_event_panel.h"
 #include "home/gui_manager.h"
 #include "level_screen/results/dialog_complete.h"
 #include "level_screen/results/dialog_daily_complete.h"
@@ -87,14 +88,26 @@ void GUIManager::GrantLevelWin() {
   GrantEarnings(earnings);
   if (const auto chest = AppUtils::GetRewardsInLevelChest()) GrantAwayFromHome(*chest);
   if (const auto prizes = AppUtils::GetRewardInJourneyChest()) GrantJourneyPrizes(*prizes);
+  if (AppUtils::CanShowFortunePath()) {
+    const int earlierWins = std::max(GameController::Instance->CurrentWinStreak, 1) - 1;
+    if (const auto chest = AppUtils::GetRewardWinstreak(earlierWins)) AppUtils::OweChest(*chest);
+  }
   PlayerPref::Instance().IncreaseGoldReverse(earnings.coins);
+}
+
+void GUIManager::GrantWin(const LevelProperty& levelProperty) {
+  if (levelProperty.playType == PlayType::PvP) return frogEventPanel->RecordWin();
+  const bool isDaily = levelProperty.playType == PlayType::DailyQuest;
+  isDaily ? GrantDailyWin(levelProperty.levelId) : GrantLevelWin();
+  PlayerPref::Instance().Save();
+  winGranted_ = true;
 }
 
 void GUIManager::ShowDialogComplete(const LevelProperty& levelProperty) {
   AudioManager::Instance->PlayEffect(AudioManager::SFX_LEVEL_COMPLETE);
+  if (!winGranted_) GrantWin(levelProperty);
+  winGranted_ = false;
   const bool isDaily = levelProperty.playType == PlayType::DailyQuest;
-  isDaily ? GrantDailyWin(levelProperty.levelId) : GrantLevelWin();
-  PlayerPref::Instance().Save();
   isDaily ? dialogDailyComplete->SetActive(true) : dialogComplete->SetActive(true);
 }
 
@@ -112,12 +125,14 @@ void GUIManager::ShowOpenChest(const std::string& skinId, const Rewards& rewardI
 
 void GUIManager::ShowOpenChestWithVideo(const std::string& skinId, const Rewards& rewardInfos,
                                         Action action) {
+  PlayerPref::Instance().OwedChest.clear();
   GrantAwayFromHome(rewardInfos);
   PlayerPref::Instance().Save();
   dialogOpenChest->ShowDialogOpenChest(skinId, rewardInfos, std::move(action), /*enableX2=*/true);
 }
 
 void GUIManager::ShowOpenPvpChest(const Rewards& rewardInfos) {
+  PlayerPref::Instance().OwedChest.clear();
   for (const RewardInfo& reward : rewardInfos)
     AppUtils::GrantReward(reward, {.reportBalances = true});
   PlayerPref::Instance().Save();

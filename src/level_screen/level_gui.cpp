@@ -232,7 +232,10 @@ void LevelGui::RunClock() {
   duration = std::max(duration - DeltaTime(), 0.0f);
   ShowTime();
   if (duration > 0) return;
-  if (IsMatch()) return ShowGameCompleted();
+  if (IsMatch()) {
+    SaveOutcome();
+    return ShowGameCompleted();
+  }
 
   // A last tile that was tapped in time wins when it lands.
   if (!levelController->IsLastTileTaken()) ShowGameOver(GameOverType::OutOfTime);
@@ -258,8 +261,8 @@ void LevelGui::OnCompleted(int goldenTileCollected) {
       player.CurrentWinStreak = GameController::Instance->CurrentWinStreak;
     }
     player.SetLevel(SaturatingSum(player.Level, 1));
-    PlayerPref::Save();
   }
+  SaveOutcome();
 
   if (levelProperty.playType == PlayType::DailyQuest) {
     Log("play_complete_daily", {{"level", levelProperty.levelId}, {"playTime", playTime}});
@@ -269,6 +272,12 @@ void LevelGui::OnCompleted(int goldenTileCollected) {
                           {"golden", goldenTileCollected}});
   }
   pendingEnd_ = tween::DelayedCall(*this, kWinDelay, [this] { ShowGameCompleted(); });
+}
+
+void LevelGui::SaveOutcome() {
+  if (IsMatch() && score->LeftScore() <= score->RightScore()) return;
+  LevelUiOwner* const ui = LevelUiOwner::Find();
+  ui ? ui->GrantWin(levelProperty) : PlayerPref::Save();
 }
 
 void LevelGui::ShowGameCompleted() {

@@ -107,6 +107,8 @@ class LevelGui : public Component {
   void RunClock();
   int PlayOnPrice(GameOverType type) const;
   void LogLoss(GameOverType type) const;
+  /// A win and its prizes reach the disk together, before any of it is presented.
+  void SaveOutcome();
   void ShowResult();
   void OnDisconnect();
 

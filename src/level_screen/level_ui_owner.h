@@ -54,7 +54,11 @@ class LevelUiOwner : public UiOwner {
 
   // After a win
 
-  /// Grants and saves the win, then opens its result dialog.
+  /// Grants all that the win of a level or a match has earned, in one save with whatever the caller
+  /// has changed. Nothing is shown yet.
+  virtual void GrantWin(const LevelProperty& levelProperty) = 0;
+
+  /// Opens the result dialog, and first grants the win if that has not been done.
   virtual void ShowDialogComplete(const LevelProperty& levelProperty) = 0;
   virtual void HideDialogComplete() = 0;
 

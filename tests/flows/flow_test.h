@@ -104,6 +104,9 @@ class FlowTest : public testing::Test {
   LevelController& UntilPlayable(Caller caller = Caller::current());
   void TapTile(const Core::TileNS::Tile& tile);
 
+  /// Where to tap now for one such tile; nothing when there is none. No time passes.
+  static std::optional<Vec2> RigTile(bool winning);
+
   // Waiting
 
   void Wait(double seconds) { driver().Wait(seconds); }

@@ -78,23 +78,31 @@ LevelController& FlowTest::UntilPlayable(Caller caller) {
   return *shown::Puzzle();
 }
 
+std::optional<Vec2> FlowTest::RigTile(bool winning) {
+  LevelController* const puzzle = shown::Puzzle();
+  TileData* const tile = NextTile(puzzle);
+  if (!tile) return std::nullopt;
+  const std::optional<int> kind = winning ? WinningKind(*puzzle, *tile) : LosingKind(*puzzle);
+  if (!kind) return std::nullopt;
+  GiveKind(*puzzle, *tile, *kind);
+  return shown::PointOn(puzzle->ViewOf(*tile));
+}
+
 void FlowTest::TapWinningTiles(int count, Caller caller) {
   for (; count > 0; --count) {
-    LevelController& puzzle = UntilPlayable(caller);
-    TileData& tile = *NextTile(&puzzle);
-    GiveKind(puzzle, tile, WinningKind(puzzle, tile));
-    TapTile(puzzle.ViewOf(tile));
+    UntilPlayable(caller);
+    driver().Tap(RigTile(/*winning=*/true).value());
+    lastTap_ = GameTime();
   }
 }
 
 void FlowTest::TapLosingTiles(int count, Caller caller) {
   for (; count > 0; --count) {
-    LevelController& puzzle = UntilPlayable(caller);
-    TileData& tile = *NextTile(&puzzle);
-    const std::optional<int> kind = LosingKind(puzzle);
-    if (!kind) Stop("the board has too few tiles left to lose with", caller);
-    GiveKind(puzzle, tile, *kind);
-    TapTile(puzzle.ViewOf(tile));
+    UntilPlayable(caller);
+    const std::optional<Vec2> point = RigTile(/*winning=*/false);
+    if (!point) Stop("the board has too few tiles left to lose with", caller);
+    driver().Tap(*point);
+    lastTap_ = GameTime();
   }
 }
 

@@ -37,16 +37,16 @@ Driver::~Driver() = default;
 
 bool Driver::Quitting() const { return application_->stage.Quitting(); }
 
-void Driver::Step() {
+void Driver::Step(int frames) {
   // Work on other threads always ends within one frame here, whatever the machine's speed.
   MainThread().WaitForBackground();
 
   // A frame is no whole number of milliseconds; counting from the start keeps the sum exact.
-  ++frames_;
-  WallClock().Advance(MillisecondsIn(frames_) - MillisecondsIn(frames_ - 1));
+  frames_ += frames;
+  WallClock().Advance(MillisecondsIn(frames_) - MillisecondsIn(frames_ - frames));
 
   Stage& stage = application_->stage;
-  stage.Step(stage.Paused() ? 0 : 1.0f / kFramesPerSecond);
+  stage.Step(stage.Paused() ? 0 : static_cast<float>(frames) / kFramesPerSecond);
 }
 
 void Driver::Wait(double seconds) {

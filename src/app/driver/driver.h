@@ -46,7 +46,8 @@ class Driver {
 
   // Time
 
-  void Step();
+  /// Runs one frame, which lasts as long as `frames` do on a machine that keeps up.
+  void Step(int frames = 1);
   void Wait(double seconds);
 
   /// Runs until `condition` holds, and tells whether it did in time.

@@ -67,14 +67,6 @@ void FrogEventPanel::OnDisable() {
   scrolling_.Kill();
 }
 
-void FrogEventPanel::OnApplicationQuit() {
-  if (!owedGift_) return;
-  for (const RewardInfo& reward : RewardsOf(*std::exchange(owedGift_, {}))) {
-    AppUtils::GrantReward(reward, {});
-  }
-  PlayerPref::Save();
-}
-
 FrogStepItem& FrogEventPanel::StepAt(int index) const {
   return *steps[LastIdx() - std::clamp(index, 0, LastIdx())];
 }
@@ -107,7 +99,8 @@ bool FrogEventPanel::FollowWindow() {
 void FrogEventPanel::ShowProgress() {
   currentIdx = std::clamp(currentIdx, 0, LastIdx());
   for (int index = 0; index <= LastIdx(); ++index) {
-    StepAt(index).SetCollected(index <= PlayerPref::Instance().CollectedFrogGiftIndex);
+    const bool won = index <= PlayerPref::Instance().CollectedFrogGiftIndex;
+    StepAt(index).SetCollected(won && index != owedGift_);
   }
   StartRoutine(PlaceFrogOnceLaidOut());
   SetupBtnPvp();
@@ -168,16 +161,23 @@ void FrogEventPanel::Play() {
   ui.ShowMatchingPvp();
 }
 
+void FrogEventPanel::RecordWin() {
+  if (steps.empty()) BuildLadder();
+  FollowWindow();
+  PlayerPref& player = PlayerPref::Instance();
+  player.CurrentFrogIndex = std::min(currentIdx + 1, LastIdx());
+  if (player.CurrentFrogIndex > player.CollectedFrogGiftIndex) {
+    owedGift_ = player.CollectedFrogGiftIndex = player.CurrentFrogIndex;
+    AppUtils::OweChest(RewardsOf(*owedGift_));
+  }
+  player.Save();
+}
+
 Routine FrogEventPanel::ShowWin() {
   inProcessing = true;
-  const int reached = std::min(currentIdx + 1, LastIdx());
+  RecordWin();
+  const int reached = PlayerPref::Instance().CurrentFrogIndex;
   const Handle<FrogStepItem> step = StepAt(reached);
-  if (!step->isCollected) owedGift_ = reached;
-
-  PlayerPref& player = PlayerPref::Instance();
-  player.CurrentFrogIndex = reached;
-  player.CollectedFrogGiftIndex = std::max(player.CollectedFrogGiftIndex, reached);
-  player.Save();
   co_await Seconds(kPauseBeforeJump);
 
   const Action brace = [step] {

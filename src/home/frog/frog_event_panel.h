@@ -26,6 +26,9 @@ class FrogEventPanel : public Component {
   /// Set before the panel is shown: the last match was a draw.
   bool isDraw = false;
 
+  /// Saves the step that a won match has earned, and its gift as owed. Harmless twice.
+  void RecordWin();
+
   /// These play the outcome of a match on the shown panel.
   Routine ShowWin();
   Routine ShowLose();
@@ -42,7 +45,6 @@ class FrogEventPanel : public Component {
   void Start() override;
   void Update() override;
   void OnDisable() override;
-  void OnApplicationQuit() override;
 
   int LastIdx() const { return static_cast<int>(steps.size()) - 1; }
   /// An index beyond the ladder gives its nearest end.

@@ -88,6 +88,14 @@ struct GrantOptions {
 /// The one way in which a reward reaches the player. Does not save.
 void GrantReward(const RewardInfo& reward, GrantOptions options);
 
+/// Records a chest that has been won, but is granted only when a presentation gets to opening it.
+/// Whoever opens it empties `PlayerPref::OwedChest`. Does not save.
+void OweChest(Rewards chest);
+
+/// Grants an owed chest that was never opened, to be shown at home, and tells whether there was
+/// one. Does not save.
+bool SettleOwedChest();
+
 /// The whole text of a file; nothing when there is none. Throws `FileError`.
 std::optional<std::string> LoadJson(const std::string& path);
 

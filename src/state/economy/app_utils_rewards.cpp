@@ -154,4 +154,17 @@ void GrantReward(const RewardInfo& reward, GrantOptions options) {
   }
 }
 
+void OweChest(Rewards chest) {
+  SettleOwedChest();
+  PlayerPref::Instance().OwedChest = std::move(chest);
+}
+
+bool SettleOwedChest() {
+  const Rewards chest = std::exchange(PlayerPref::Instance().OwedChest, {});
+  for (const RewardInfo& reward : chest) {
+    GrantReward(reward, {.countCollected = true, .reportBalances = true});
+  }
+  return !chest.empty();
+}
+
 }  // namespace pellora::AppUtils

@@ -87,6 +87,8 @@ void PlayerPref::Members(JsonMembers& json) {
   json("LastInviteFB", LastInviteFB);
   json("InviteFBCount", InviteFBCount);
   json("LastWinStreak", LastWinStreak);
+  if (json.IsReading() || CollectedGoldenTile > 0) json("CollectedGoldenTile", CollectedGoldenTile);
+  if (json.IsReading() || !OwedChest.empty()) json("OwedChest", OwedChest);
 
   if (json.IsReading()) Level = std::clamp(Level, 0, kHighestLevel);
 }

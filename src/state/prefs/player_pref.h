@@ -7,6 +7,7 @@
 
 #include "engine/core/clock.h"
 #include "puzzle/rules/level_property.h"
+#include "state/models/reward_info.h"
 #include "state/models/shop_models.h"
 #include "state/network/server_messages.h"
 #include "state/prefs/base_pref.h"
@@ -120,8 +121,11 @@ class PlayerPref : public BasePref<PlayerPref> {
   bool PlayedVersion17 = false;
   int ChangeNameCount = 0;
 
+  // Won and not yet handed over. Each is in the saved document only while it holds something.
+  int CollectedGoldenTile = 0;        ///< For the quest, on arriving home.
+  std::vector<RewardInfo> OwedChest;  ///< See `AppUtils::OweChest`.
+
   // Not saved: what was won away from home and waits to be shown there.
-  int CollectedGoldenTile = 0;
   int CollectedCoin = 0;
   int CollectedDiamond = 0;
   int CollectedThemeId = 0;

@@ -83,6 +83,8 @@ void PlayerPref::ClearAccount() {
   if (DictDecor) DictDecor->clear();
   IsWaitingNewPicture = false;
   LastWinStreak = 0;
+  CollectedGoldenTile = 0;
+  OwedChest.clear();
   TakeAccount({.level = 0});
 }
 
