@@ -1,5 +1,9 @@
 #include "app/scenes.h"
 
+#include "ad_scenes/ads_fullscreen.h"
+#include "ad_scenes/ads_scale_up.h"
+#include "ad_scenes/ads_scenes.h"
+#include "ad_scenes/feature_scenes.h"
 #include "app/managers.h"
 #include "engine/scene/stage.h"
 #include "home/home_scene.h"
@@ -31,8 +35,25 @@ std::vector<Scene> GameScenes() {
   };
 }
 
+template <class Controller>
+void BuildRecording(Object& scene) {
+  scene.AddChild("controller", Stretched()).Add<Controller>();
+}
+
 /// Each is named after its controller's class.
-std::vector<Scene> RecordingScenes() { return {}; }
+std::vector<Scene> RecordingScenes() {
+  return {
+      {"AdsScene", BuildRecording<AdsScene>},
+      {"AdsScene2", BuildRecording<AdsScene2>},
+      {"AdsSceneMakeOver", BuildRecording<AdsSceneMakeOver>},
+      {"AdsFullscreen", BuildRecording<AdsFullscreen>},
+      {"AdsScaleUp", BuildRecording<AdsScaleUp>},
+      {"NewScene", BuildRecording<NewScene>},
+      {"GameScene", BuildRecording<GameScene>},
+      {"LuckyWinScene", BuildRecording<LuckyWinScene>},
+      {"SampleScene", BuildRecording<SampleScene>},
+  };
+}
 
 }  // namespace
 

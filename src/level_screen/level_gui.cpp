@@ -13,6 +13,7 @@
 #include "level_screen/level_ui_owner.h"
 #include "level_screen/player_cards.h"
 #include "level_screen/pvp_score_panel.h"
+#include "level_screen/theme_cycle.h"
 #include "puzzle/play/computer_ai.h"
 #include "state/ads/ads_controller.h"
 #include "state/ads/ads_manager.h"
@@ -380,14 +381,7 @@ void LevelGui::OnDisconnect() {
 
 void LevelGui::ValidateTheme() { FadeInBackground(SelectedTheme()); }
 
-void LevelGui::NextTheme() {
-  Sprite picture = ResourceExtension::GetThemeBlur(tid++);
-  if (!picture) {
-    picture = ResourceExtension::GetThemeBlur(0);
-    tid = 0;
-  }
-  FadeInBackground(picture);
-}
+void LevelGui::NextTheme() { FadeInBackground(NextThemeBlur(tid)); }
 
 void LevelGui::TestBoard() {
   const int kinds = LevelProperty::GetUniqTileCount(kTestBoardDifficulty,
