@@ -30,12 +30,32 @@ constexpr float kTitleY = 470;
 constexpr float kBobHeight = 20;
 constexpr float kBobSeconds = 0.4f;
 
-constexpr Vec2 kPhotoSize{540, 740};
-constexpr float kPhotoScale = 0.75f;
+constexpr Vec2 kPhotoSize{504, 716};
+constexpr float kPhotoScale = 0.71f;
 
-/// The frame travels in a space this much smaller than the canvas, which keeps all of its swing on
+/// The frame travels in a space this much smaller than the canvas, which keeps its swing on
 /// an upright screen.
 constexpr float kTravelScale = 0.125f;
+
+/// Adds the part of a sprite centred on `at` that lies within `window`. The paper's own cropping is
+/// upright, so it would let the corners of a tilted picture out of the frame.
+void AddCutOut(Object& photo, const Sprite& sprite, Vec2 at, const Rect& window) {
+  if (!sprite) return;
+  const Rect whole = Rect::Around(at, sprite->size);
+  const Rect part = whole.Intersection(window);
+  if (part.Empty()) return;
+
+  const auto uvAt = [&](float x, float y) {
+    const Vec2 share{(x - whole.min.x) / whole.Width(), (whole.max.y - y) / whole.Height()};
+    return sprite->uv.min + sprite->uv.Size() * share;
+  };
+  const Sprite::Data cut{.name = sprite->name,
+                         .texture = sprite->texture,
+                         .uv = {uvAt(part.min.x, part.max.y), uvAt(part.max.x, part.min.y)},
+                         .size = part.Size()};
+  photo.AddChild("item", {part.Centre(), part.Size()})
+      .Add<Image>(Sprite(std::make_shared<Sprite::Data>(cut)));
+}
 
 }  // namespace
 
@@ -67,9 +87,9 @@ void PictureOutro::Play(const PaintController& painter) {
   Hide();
   photo_ = paper_->AddChild("photo");
   photo_->SetScale(kPhotoScale);
+  const Rect window = Rect::Around({}, kPhotoSize / kPhotoScale);
   for (const auto& item : painter.list) {
-    BuildingItemControl::AddTo(*photo_, *item->buildingConfig, *item->buildingItem,
-                               item->currentLevel, /*isBackground=*/true);
+    AddCutOut(*photo_, item->content->sprite, item->object().LocalPosition(), window);
   }
   outro->SetActive(false);
   SetActive(true);

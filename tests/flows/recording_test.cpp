@@ -4,6 +4,7 @@
 #include "ad_scenes/level_gui_ads.h"
 #include "ad_scenes/level_gui_ads2.h"
 #include "ad_scenes/level_gui_ads_make_over.h"
+#include "app/driver/playing.h"
 #include "app/scenes.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/cursor.h"
@@ -302,6 +303,21 @@ TEST_F(RecordingFlow, TheMakeOverKeysGoRoundAndNoOldPaintReachesANewPicture) {
     driver().Key("N");
     EXPECT_EQ(UntilPlayable().RemainTiles(), tiles);
   }
+}
+
+TEST_F(RecordingFlow, TheThemesGoRoundWithTheFirstShownTwice) {
+  LaunchScene("AdsScene2");
+  Until("LevelGuiAds2");
+  const auto next = [this] {
+    LevelGuiAds2::Instance->NextTheme();
+    return SpriteOf("background");
+  };
+  const std::string first = next();
+  int others = 0;
+  while (next() != first) ASSERT_LT(++others, 100);
+  EXPECT_GT(others, 0);
+  EXPECT_EQ(next(), first);
+  EXPECT_NE(next(), first);
 }
 
 TEST_F(RecordingFlow, ThePaintingGoesOnAfterAFullHolder) {
