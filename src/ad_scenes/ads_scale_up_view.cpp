@@ -10,9 +10,9 @@ constexpr int kFieldLetters = 8;
 InputField& AddField(Object& panel, std::string name, const std::string& label,
                      std::string_view icon, const std::string& example, float y) {
   kit::Picture(panel, "icon", icon, {{-222, y}, {64, 64}});
-  kit::Caption(panel, "label",
-               {.text = label, .at = {-72, y}, .size = {200, 50}, .fontSize = 38,
-                .align = Align::Left});
+  kit::Caption(
+      panel, "label",
+      {.text = label, .at = {-72, y}, .size = {200, 50}, .fontSize = 38, .align = Align::Left});
   auto& field = kit::Picture(panel, std::move(name), "ui/input", {{148, y}, {216, 80}})
                     .object()
                     .Add<InputField>();

@@ -11,11 +11,13 @@ constexpr int kBakery = 1;
 constexpr float kLossSeconds = 1;
 
 /// The painting screens have no game-over panel, so a full holder is shown for a moment and then
-/// dealt again. A game that the operator has started meanwhile is left alone.
-void DealAgainAfterLoss(RecordingLevelGui& screen) {
+/// dealt again. A finished picture keeps its Done button, and a game that the operator has started
+/// meanwhile is left alone.
+void DealAgainAfterLoss(PaintingLevelGui& screen) {
   screen.levelController->OnOutOfSpace.Subscribe(screen, [&screen] {
     tween::DelayedCall(screen, kLossSeconds, [&screen] {
-      if (screen.levelController->IsOutOfSpace(0)) screen.NewGame();
+      if (screen.levelController->IsOutOfSpace(0) && !screen.paintController->IsDone())
+        screen.NewGame();
     });
   });
 }

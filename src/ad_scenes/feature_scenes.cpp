@@ -28,17 +28,18 @@ void NewScene::BuildContent() {
   levelGui->SetActive(false);
 }
 
-void NewScene::Start() {
-  const auto play = [this] { levelGui->NewGame(/*startAnim=*/true); };
-  AfterStill([this, play] {
-    PlayerPref::Instance().Coin = kFilmingCoins;
-    still_->SetActive(false);
-    levelGui->SetActive(true);
-    play();
-  });
-  LevelController& controller = *levelGui->levelController;
-  controller.OnCompleted.Subscribe(*this, [this, play](int) { AfterStill(play); });
-  controller.OnOutOfSpace.Subscribe(*this, [this, play] { AfterStill(play); });
+Routine NewScene::PlayLevels() {
+  co_await Seconds(kStillSeconds);
+  PlayerPref::Instance().Coin = kFilmingCoins;
+  still_->SetActive(false);
+  levelGui->SetActive(true);
+
+  const Until ended([this] { return levelGui->gameCompleted || levelGui->IsLost(); });
+  while (true) {
+    levelGui->NewGame(/*startAnim=*/true);
+    co_await ended;
+    co_await Seconds(kStillSeconds);
+  }
 }
 
 void GameScene::BuildContent() {

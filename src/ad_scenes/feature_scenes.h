@@ -13,10 +13,12 @@ class LevelGui;
 class LuckyWinGroup;
 
 /// The player's current level, with coins enough for any booster. As there are no dialogs, a win
-/// leads to the next level and a full holder to another try.
+/// leads to the next level and a loss to another try.
 class NewScene : public RecordingScene {
   void BuildContent() override;
-  void Start() override;
+  void Start() override { StartRoutine(PlayLevels()); }
+
+  Routine PlayLevels();
 
   Handle<LevelGui> levelGui;
   Handle<Object> still_;

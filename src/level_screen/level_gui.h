@@ -68,6 +68,7 @@ class LevelGui : public Component {
 
   /// Being played, or lost and waiting for the player's choice.
   bool IsUnderWay() const { return phase_ == Phase::Playing || phase_ == Phase::Lost; }
+  bool IsLost() const { return phase_ == Phase::Lost; }
 
   // Boosters (level_gui_boosters.cpp)
 

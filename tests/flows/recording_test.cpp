@@ -148,6 +148,10 @@ class RecordingFlow : public FlowTest {
     WinLevel();
     UntilPlayable();
     EXPECT_EQ(Player().Level, 1);
+
+    LoseLevel();
+    UntilPlayable();
+    EXPECT_EQ(Held(), 0);
   }
 
   void OpenTheChest() {
