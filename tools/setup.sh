@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev libssl-dev
   libboost1.81-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   # Art and sound
-  librsvg2-bin fonts-dejavu-core abcmidi fluidsynth timgm6mb-soundfont sox
+  librsvg2-bin fonts-dejavu-core fonts-wqy-microhei abcmidi fluidsynth timgm6mb-soundfont sox
   # Running and testing
   libegl1 libgl1 libgl1-mesa-dri libnotify-bin ca-certificates openssl
 )

@@ -112,9 +112,12 @@ TEST_F(Texts, ALetterThatTheFontLacksComesFromTheFallback) {
   const auto ink = [](char32_t letter) {
     return AppLocal<Typefaces>().Rasterize(Font::Title, letter, 32).values;
   };
-  EXPECT_FALSE(ink(U'漢').empty());
-  EXPECT_EQ(ink(U'漢'), ink(kReplacementLetter));
-  EXPECT_NE(ink(U'Ж'), ink(kReplacementLetter));
+  EXPECT_FALSE(ink(U'🌸').empty());
+  EXPECT_EQ(ink(U'🌸'), ink(kReplacementLetter));
+  for (const char32_t letter : {U'Ж', U'漢', U'さ', U'한'}) {
+    EXPECT_FALSE(ink(letter).empty());
+    EXPECT_NE(ink(letter), ink(kReplacementLetter));
+  }
 }
 
 TEST_F(Texts, AFullAtlasLetsGoOfItsOldestPage) {
@@ -137,7 +140,7 @@ TEST_F(Texts, WithoutFontsNothingIsDrawnAndTheTableStillTranslates) {
   Add("Play", {100, 50});
   stage.Draw(list);
   EXPECT_EQ(list.QuadCount(), 0u);
-  EXPECT_EQ(log::Count(log::Level::Error), 2) << "the title font and the fallback";
+  EXPECT_EQ(log::Count(log::Level::Error), 3) << "the title font and both fallbacks";
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(LeaderboardFlow, OddRowsStayWithinTheirPlaces) {
              {.rank = 1},
              {.country = "../ui/panel", .name = std::string(5000, 'W'), .rank = 2},
              {.country = "GR", .name = "Ελένη Дарья", .rank = 3},
-             {.country = "jp", .name = "さくら 🌸 李", .rank = 4},
+             {.country = "jp", .name = "さくら 李 하늘", .rank = 4},
              {.country = "eg", .name = "ليلى", .rank = 0},
              {.name = "\none\ntwo <sprite=icons/coin>", .rank = -7},
              {.name = "Max", .dictWeekScore = {{{"1", INT32_MAX}, {"2", 0}}}, .rank = INT32_MAX}});

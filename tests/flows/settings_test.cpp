@@ -127,6 +127,7 @@ TEST_F(SettingsFlow, LoggingInAndOutKeepsTheProgress) {
   TapAndRestart("LoginSheet/btnConfirm");
   ExpectLasting(kLevel, kCoins);
   EXPECT_EQ(RemotePref::Instance().UserInfo.value().socialId, "alex");
+  EXPECT_EQ(RemotePref::Instance().UserInfo->name, "Alex Meadow");
 
   Open();
   Wait(0.4);

@@ -130,6 +130,7 @@ struct Typefaces::State {
   Library library;
   std::array<Face, 2> faces{"fonts/title.ttf", "fonts/body.ttf"};
   Face fallback{"fonts/fallback.ttf"};
+  Face eastAsian{"fonts/fallback_cjk.ttf"};
   std::unordered_map<std::uint64_t, Letter> letters;
   std::unordered_map<std::uint64_t, float> kernings;
 
@@ -138,7 +139,11 @@ struct Typefaces::State {
     if (isNew) {
       Face* face = &faces[static_cast<std::size_t>(font)];
       if (!face->Has(letter)) face = &fallback;
-      if (!face->Has(letter)) letter = kReplacementLetter;
+      if (!face->Has(letter)) face = &eastAsian;
+      if (!face->Has(letter)) {
+        face = &fallback;
+        letter = kReplacementLetter;
+      }
       entry->second = {face, letter, face->Measure(letter)};
     }
     return entry->second;
@@ -159,7 +164,8 @@ float Typefaces::Kerning(Font font, char32_t first, char32_t second) {
   if (!isNew) return entry->second;
   const State::Letter& left = state_->Find(font, first);
   Face& face = *left.face;
-  if (&face == &state_->fallback || &face != state_->Find(font, second).face) return 0;
+  const bool isFallback = &face == &state_->fallback || &face == &state_->eastAsian;
+  if (isFallback || &face != state_->Find(font, second).face) return 0;
   const float kerning = InEms(face.ShapedWidth(std::u32string{first, second}) -
                               face.ShapedWidth({&second, 1}) - left.metrics.advance);
   return entry->second = std::abs(kerning) <= kLargestKerning ? kerning : 0;

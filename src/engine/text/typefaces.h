@@ -17,8 +17,8 @@ struct Coverage {
   std::vector<std::uint8_t> values;
 };
 
-/// The application's fonts. A letter that a font lacks comes from the fallback font, and one that
-/// both lack is shown as the replacement letter. Lengths are fractions of the font size.
+/// The application's fonts. A letter that a font lacks comes from a fallback font, and one that
+/// all lack is shown as the replacement letter. Lengths are fractions of the font size.
 class Typefaces {
  public:
   Typefaces();

@@ -46,14 +46,14 @@ Object& BoardDialog::BuildBoard(const Looks& looks) {
   tabBar_ = kit::Row(panel, "tabs",
                      {{0, -294}, {LeaderboardItem::kSize.x, kTabHeight}, anchor::kTop}, kTabGap);
 
-  Object& list = kit::Picture(panel, "list", "ui/inset", Stretched({30, 338, 30, 154})).object();
+  Object& list = kit::Picture(panel, "list", "ui/inset", Stretched({30, 338, 30, 168})).object();
   scroll_ = list.AddChild("scrollRect", Stretched({0, 6, 0, 4})).Add<ScrollView>();
 
-  Object& slot = kit::Picture(panel, "ownSlot", "ui/inset",
-                              {{0, 100}, LeaderboardItem::kSize - Vec2{12, 12}, anchor::kBottom})
-                     .object();
-  kit::Body(slot, "hint", {.text = "Your rank will show here", .fontSize = 28});
-  ownRow_ = slot.AddChild("myRankItem").Add<LeaderboardItem>();
+  Object& slot =
+      kit::Picture(panel, "ownSlot", "ui/tab_off", {{0, 104}, {624, 120}, anchor::kBottom})
+          .object();
+  kit::Title(slot, "hint", {.text = "Your rank will show here", .at = {0, 4}, .fontSize = 30});
+  ownRow_ = slot.AddChild("myRankItem", {.at = {0, 2}}).Add<LeaderboardItem>();
   return panel;
 }
 

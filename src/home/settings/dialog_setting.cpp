@@ -39,6 +39,7 @@ void DialogSetting::Awake() {
   BtnFacebook->onClick.Subscribe(*this, [this] { LogIn(); });
   BtnHome->onClick.Subscribe(*this, [this] { LeaveLevel(); });
   BtnEditName->onClick.Subscribe(*this, [this] { EditName(); });
+  namePlate_->onClick.Subscribe(*this, [this] { EditName(); });
   BtnLogout->onClick.Subscribe(*this, [this] { LogOut(); });
   BtnApple->onClick.Subscribe(*this, [] { GameController::Instance->SignInWithApple(); });
   BtnGiftCode->onClick.Subscribe(*this, [] {
@@ -111,7 +112,8 @@ void DialogSetting::OnLoginAnswered() {
                     .socialId = login->userId,
                     .socialType = CSSocialLogin::SOCIAL_TYPE_FACEBOOK});
   StartRoutine(LoadProfile());
-  GameController::Instance->RequestListFriend();
+  // The server's answer ends this scene, so the name and the friends are left to what outlives it.
+  GameController::Instance->CheckFBLoginStatus();
 }
 
 void DialogSetting::LogOut() {

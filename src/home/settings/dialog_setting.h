@@ -52,6 +52,7 @@ class DialogSetting final : public BaseDialog<DialogSetting> {
   Handle<Image> avatar;
   Handle<Object> profile;
   Handle<Object> guest_;
+  Handle<Button> namePlate_;
 };
 
 }  // namespace pellora

@@ -97,6 +97,7 @@ void DialogSetting::BuildAccount(Object& card) {
                {.text = "Name", .at = {-214, -62}, .size = {102, 40}, .fontSize = 28});
   const Placement field{.at = {14, -62}, .size = {334, 72}};
   Object& plate = kit::Picture(card, "namePlate", "ui/input", field).object();
+  namePlate_ = kit::MakeButton(plate);
   TxtUserName = kit::Caption(plate, "TxtUserName", {.size = {296, 48}, .align = Align::Left});
   InputName = kit::Picture(card, "InputName", "ui/input", field).object().Add<InputField>();
   InputName->characterLimit = kLongestName;

@@ -1,4 +1,4 @@
-// The game's three fonts, which are also the only ones that text in an SVG can use.
+// The game's fonts, which are also the only ones that text in an SVG can use.
 import fs from 'node:fs';
 import path from 'node:path';
 import { cacheDir, cachedFile } from './cache.mjs';
@@ -10,6 +10,7 @@ export const fontFiles = {
   title: path.join(fontPacks, 'lilita-one/400Regular/LilitaOne_400Regular.ttf'),
   body: path.join(fontPacks, 'fredoka/600SemiBold/Fredoka_600SemiBold.ttf'),
   fallback: '/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf',
+  fallback_cjk: '/usr/share/fonts/truetype/wqy/wqy-microhei.ttc',
 };
 
 /** Resolves to a fontconfig file that hides the machine's own fonts and settings. */
