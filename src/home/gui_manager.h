@@ -122,7 +122,7 @@ class GUIManager final : public Component, public LevelUiOwner {
 
   /// Opens the shop, under a top bar that shows only lives and coins.
   void ShowDialogIAP() override;
-  void HideDialogIAP();
+  void HideDialogIAP() override;
   void ShowPurchaseConfirm(Action onHide);
 
   /// Does nothing while the frog ladder is open.

@@ -36,6 +36,7 @@ class LevelUiOwner : public UiOwner {
   virtual void ShowDialogSetting() = 0;
   virtual void HideDialogSetting() = 0;
   virtual void ShowDialogIAP() = 0;
+  virtual void HideDialogIAP() = 0;
   virtual void ShowDialogShuffleAds(Action onComplete) = 0;
   virtual void HideDialogShuffleAds() = 0;
   virtual void ShowDialogDisconnect(Action onHide) = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "flows/flow_test.h"
+#include "foundation/constants.h"
 #include "home/gui_manager.h"
 #include "level_screen/level_gui.h"
 #include "state/config/remote_config_manager.h"
@@ -89,6 +90,33 @@ TEST_F(LossFlow, CoinsBuyTheLifeBackOnceAndThePriceRises) {
   EXPECT_TRUE(Shown("DialogGameOver"));
   EXPECT_EQ(Player().Coin, 149);
   EXPECT_EQ(Player().Life, 4);
+
+  Player().Coin = 150;
+  Tap("DialogIAP/BtnClose");
+  EXPECT_FALSE(Shown("UserInfoUI"));
+  Tap("playOn");
+  EXPECT_EQ(SavedPlayer().Coin, 0);
+  EXPECT_LT(Held(), 7);
+}
+
+TEST_F(LossFlow, TheShopIsNotLeftOverALevelThatWasStartedThroughItsHeart) {
+  const auto playThroughTheHeart = [this] {
+    Until("DialogIAP");
+    Player().Coin = kCoins;
+    Tap("btnHeart");
+    Tap("BtnRefill");
+    Tap("DialogMoreLives/BtnPlay");
+    ASSERT_FALSE(Shown("DialogIAP"));
+    EXPECT_EQ(Held(), 0);
+  };
+  Player().Life = 4;
+  Tap("btnCoin");
+  playThroughTheHeart();
+
+  Player().Coin = 0;
+  Lose();
+  Tap("playOn");
+  playThroughTheHeart();
 }
 
 TEST_F(LossFlow, ASuperUndoThenAnAdThenCoinsAreOffered) {
@@ -228,6 +256,52 @@ TEST_F(LossFlow, QuittingWarnsOfEverythingAndTakesOneLife) {
   UntilGone("LevelGui");
   EXPECT_EQ(SavedPlayer().Life, 4);
   EXPECT_EQ(Streak(), 0);
+}
+
+TEST_F(LossFlow, QuittingFromTheSettingsLeavesNothingOpenAtHome) {
+  Start();
+  Tap("LevelGui/btnSetting");
+  Tap("DialogSetting/BtnHome");
+  TapThrough("DialogQuitGame/BtnQuit", {kLoseStreak, kLoseLife});
+  UntilGone("LevelGui");
+  EXPECT_EQ(SavedPlayer().Life, 4);
+  EXPECT_EQ(SavedPlayer().CurrentWinStreak, 0);
+  Until([this] { return Reachable("HomePage/BtnPlay"); });
+}
+
+TEST_F(LossFlow, LeavingShowsItsInterstitialButOnlyADailyPuzzleSkipsThePlayConditions) {
+  Models().InterstitialModel = {.FirstInterLevel = kLevel + 1,
+                                .types = {AdsType::DIALOG_GIVE_UP_RESTART}};
+  const auto giveUpBy = [this](const char* button) {
+    Lose();
+    Tap("giveUp");
+    TapThrough(button, {kLoseLife});
+  };
+  Streak() = 0;
+  Start();
+  giveUpBy("BtnRestart");
+  EXPECT_FALSE(Shown("HouseAdCard"));
+
+  Start(kDay);
+  Wait(3);
+  giveUpBy("BtnRestart");
+  ASSERT_TRUE(Shown("HouseAdCard"));
+  const std::string wholeTime = TextOf("timeText");
+  Wait(2);
+  EXPECT_EQ(TextOf("timeText"), wholeTime);
+  UntilGone("HouseAdCard");
+
+  Models().InterstitialModel.types = {AdsType::DIALOG_QUIT_QUIT};
+  giveUpBy("DialogGiveUp/BtnQuit");
+  EXPECT_TRUE(Shown("HouseAdCard"));
+  UntilGone("HouseAdCard");
+  UntilGone("LevelGui");
+
+  Wait(2);
+  Start(kDay);
+  Ui().ShowDialogQuitGame(0, PlayType::DailyQuest);
+  TapThrough("DialogQuitGame/BtnQuit", {kLoseLife});
+  EXPECT_TRUE(Shown("HouseAdCard"));
 }
 
 TEST_F(LossFlow, QuittingALevelThatIsAlreadyWonCostsNothing) {

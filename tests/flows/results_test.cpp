@@ -3,6 +3,7 @@
 #include "flows/flow_test.h"
 #include "foundation/constants.h"
 #include "home/gui_manager.h"
+#include "level_screen/rewards/dialog_chest_reward.h"
 #include "level_screen/rewards/dialog_open_chest.h"
 #include "level_screen/rewards/dialog_reward.h"
 #include "level_screen/rewards/reward_fan_out.h"
@@ -45,6 +46,23 @@ TEST_F(LoneChestFlow, OpensInASceneWithNoUiOwnerAndNoPools) {
   Wait(1);
   Tap("btnClaim");
   EXPECT_FALSE(Shown("Chest"));
+}
+
+TEST_F(LoneChestFlow, TheRevealOpensEitherChestOverThePlayersTheme) {
+  Launch([](PlayerPref& player) { player.SelectedThemeId = 2; });
+  Find("SplashScene").Destroy();
+  auto& dialog = Stage::Current().Scene().AddChild("Reveal", Stretched()).Add<DialogChestReward>();
+  for (const bool levelChest : {true, false}) {
+    dialog.SetActive(false);
+    dialog.isLevelChest = levelChest;
+    dialog.SetActive(true);
+    const Rig& chest = Get<Rig>(levelChest ? "levelChest" : "journeyChest");
+    EXPECT_FALSE(Shown(levelChest ? "journeyChest" : "levelChest"));
+    Until([&chest] { return chest.Animation(1) == "OpenIdle"; }, 3);
+    Wait(10);
+    EXPECT_LT(Distance(chest.object().WorldPosition(), {0, levelChest ? -300.0f : 0}), 0.1f);
+  }
+  EXPECT_EQ(SpriteOf("Reveal"), "Bg/bg_2");
 }
 
 /// Opens the result dialogs straight from home, without playing a level for each.
@@ -151,6 +169,32 @@ TEST_F(ResultsFlow, NextIsWithheldWhenThePlayerIsWantedAtHome) {
     ReachButtons(20);
     EXPECT_EQ(Shown("btnNext"), next) << collected << " at step " << step;
   }
+}
+
+TEST_F(ResultsFlow, TheRatePromptWaitsForTheChestsAndEachClaimIsReported) {
+  Models().CoinChestConfigDataModel = {.giftPeriod = 10, .firstGiftPeriod = 3};
+  Models().ContentChestDataConfig.contentChestBlocks = {
+      {.contentChestBlockSteps = {{.levelCount = 3, .themeId = 1}}}};
+  Models().RateUsModel = {.enabled = true, .maxShowCount = 1};
+  Reach(3);
+  Tap("btnClaim");
+  EXPECT_FALSE(Shown("DialogRateUs"));
+  Tap("btnClaim");
+  EXPECT_TRUE(Shown("DialogRateUs"));
+  Quit();
+  EXPECT_THAT(dataFolder.Read("analytics.jsonl"),
+              testing::ContainsRegex("claim_chest[^\n]*\"level\":3.*claim_chest"));
+}
+
+TEST_F(ResultsFlow, WithEverythingPaintedDiamondsAreWonButNeverShown) {
+  Player().IsWaitingNewPicture = true;
+  Player().CurrentBuidingIndex = static_cast<int>(Models().BuildingConfigModels.size()) - 1;
+  const int diamonds = Player().Diamond;
+  ReachButtons(1);
+  EXPECT_TRUE(Shown("levelRewards/coin"));
+  EXPECT_FALSE(Shown("levelRewards/gem"));
+  EXPECT_GT(SavedPlayer().Diamond, diamonds);
+  EXPECT_EQ(Player().CollectedDiamond, 0);
 }
 
 TEST_F(ResultsFlow, OnlyAFinishedAdMultipliesAndThenTheOfferRests) {

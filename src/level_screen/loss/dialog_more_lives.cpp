@@ -50,6 +50,7 @@ void DialogMoreLives::SetLevel(std::optional<Date> date) {
 
 void DialogMoreLives::OnEnable() {
   BaseDialog::OnEnable();
+  // Decided once for a showing, so a player who has been offered the ad may fill up on it.
   const bool offersAd = IsFreeEnable();
   const float shortening = offersAd ? 0 : kWatchRowHeight;
   BtnWatch->SetActive(offersAd);
@@ -129,10 +130,13 @@ void DialogMoreLives::OnAdResult(AdResult result) {
 
 void DialogMoreLives::Play() {
   SetActive(false);
+  LevelUiOwner& ui = *LevelUiOwner::Find();
+  // The heart can be tapped over the shop, which would then hide the level while its clock runs.
+  ui.HideDialogIAP();
   if (IsInLevel()) {
     LevelGui::Instance->Restart();
   } else {
-    LevelUiOwner::Find()->ShowGame(dateTime);
+    ui.ShowGame(dateTime);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "level_screen/results/dialog_complete.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/main_thread.h"
 #include "engine/text/localization.h"
@@ -60,10 +61,12 @@ void DialogComplete::Awake() {
   btnNext->onClick.Subscribe(*this, [this] { OnBtnNextClick(); });
   btnNext->object().Get<ButtonScale>()->startScale = Vec2{kNextScale, kNextScale};
   btnClaim->onClick.Subscribe(*this, [this] { OnBtnClaimClick(); });
-  fortunePath->onFortunePathOpenChest.Subscribe(*this,
-                                                [this](const std::string& skinId, int index) {
-                                                  FortunePath_OnFortunePathOpenChest(skinId, index);
-                                                });
+  levelChest.skeleton->Completed.Subscribe(
+      *this, std::bind_front(&DialogComplete::SkeletonLevelChestCompleted, this));
+  journeyChest.skeleton->Completed.Subscribe(
+      *this, std::bind_front(&DialogComplete::SkeletonJourneyChestCompleted, this));
+  fortunePath->onFortunePathOpenChest.Subscribe(
+      *this, std::bind_front(&DialogComplete::FortunePath_OnFortunePathOpenChest, this));
   fortunePath->onFortunePathCompleted.Subscribe(*this,
                                                 [this] { FortunePath_onFortunePathCompleted(); });
 }
@@ -107,8 +110,9 @@ void DialogComplete::SetupLevelChest() {
 }
 
 void DialogComplete::SetupJourneyChest() {
-  const auto [step, levelsDone] = JourneyPositionOf(WonLevel());
-  Setup(*journeyChest.bar, levelsDone, step ? step->levelCount : kEndlessJourneyTotal);
+  const ContentChestBlockStep* step = GetCurrentJourneyChestBlockStep();
+  Setup(*journeyChest.bar, GetCurrentAmountJourneyChest(),
+        step ? step->levelCount : kEndlessJourneyTotal);
 }
 
 Routine DialogComplete::UpdateProgress() {
@@ -124,9 +128,9 @@ void DialogComplete::UpdateProgressBarCompleted() {
     chest->skeleton->Queue("Idle");
   }
   if (CanOpenLevelChest()) {
-    OpenLevelChest();
+    OpenChest(levelChest);
   } else if (CanOpenJourneyChest()) {
-    OpenJourneyChest();
+    OpenChest(journeyChest);
   } else {
     ShowPathOrButtons();
   }
@@ -136,6 +140,10 @@ void DialogComplete::UpdateProgressBarCompleted() {
 
 const ContentChestBlockStep* DialogComplete::GetCurrentJourneyChestBlockStep() const {
   return JourneyPositionOf(WonLevel()).step;
+}
+
+int DialogComplete::GetCurrentAmountJourneyChest() const {
+  return JourneyPositionOf(WonLevel()).levelsDone;
 }
 
 bool DialogComplete::CanOpenLevelChest() const {
@@ -156,33 +164,41 @@ std::vector<RewardInfo> DialogComplete::GetJourneyChestReward() const {
   return step ? AppUtils::PrizesOf(*step) : std::vector<RewardInfo>();
 }
 
-void DialogComplete::OpenChest(const Chest& chest, Action showRewards) {
+void DialogComplete::OpenChest(const Chest& chest) {
   Dim();
   chestTitle_->SetText(Localize(chest.title));
   reward_effects::PopIn(ribbon_, 1, delayOpenChest);
 
-  const Handle<Rig> skeleton = chest.skeleton;
-  tween::Opacity(skeleton, 1, kChestFadeSeconds);
-  tween::Move(skeleton, btnNext->object().WorldPosition(), delayOpenChest);
-  tween::Scale(skeleton, kOpenChestScale, delayOpenChest);
-
-  const auto opened = [skeleton, showRewards] {
-    skeleton->Play("OpenIdle", {.loop = true});
-    showRewards();
-  };
-  skeleton->Play("Open", {.onComplete = opened});
-  StartRoutine(reward_effects::LidFliesUp(skeleton->object()));
+  tween::Opacity(chest.skeleton, 1, kChestFadeSeconds);
+  tween::Move(chest.skeleton, btnNext->object().WorldPosition(), delayOpenChest);
+  tween::Scale(chest.skeleton, kOpenChestScale, delayOpenChest);
+  StartAnimOpenChest(*chest.skeleton);
 }
 
-void DialogComplete::OpenLevelChest() {
-  OpenChest(levelChest, [this] { FanOut(*GetLevelChestRewards(), RewardFanOut::Items::Gifts); });
+void DialogComplete::StartAnimOpenChest(Rig& skeleton) {
+  skeleton.Play("Open");
+  StartRoutine(reward_effects::LidFliesUp(skeleton.object()));
 }
 
-void DialogComplete::OpenJourneyChest() {
-  OpenChest(journeyChest, [this] {
-    isOpenJourneyChest = true;
-    FanOut(GetJourneyChestReward(), RewardFanOut::Items::Journey);
-  });
+void DialogComplete::SkeletonLevelChestCompleted(const std::string& animation) {
+  if (animation != "Open") return;
+  levelChest.skeleton->Play("OpenIdle", {.loop = true});
+  ShowRewardLevelChest();
+}
+
+void DialogComplete::SkeletonJourneyChestCompleted(const std::string& animation) {
+  if (animation != "Open") return;
+  journeyChest.skeleton->Play("OpenIdle", {.loop = true});
+  ShowRewardJourneyChest();
+}
+
+void DialogComplete::ShowRewardLevelChest() {
+  FanOut(*GetLevelChestRewards(), RewardFanOut::Items::Gifts);
+}
+
+void DialogComplete::ShowRewardJourneyChest() {
+  isOpenJourneyChest = true;
+  FanOut(GetJourneyChestReward(), RewardFanOut::Items::Journey);
 }
 
 void DialogComplete::FanOut(std::vector<RewardInfo> rewards, RewardFanOut::Items items) {
@@ -200,7 +216,7 @@ Routine DialogComplete::ShowBtnClaim() {
 void DialogComplete::OnBtnClaimClick() {
   PutChestsAway();
   if (CanOpenJourneyChest()) {
-    OpenJourneyChest();
+    OpenChest(journeyChest);
   } else {
     Undim();
     ShowPathOrButtons();
@@ -211,7 +227,7 @@ void DialogComplete::OnBtnClaimClick() {
 
 void DialogComplete::PutChestsAway() {
   chestRewards->Clear();
-  btnClaim->SetActive(false);
+  HideBtnClaim();
   ribbon_->SetActive(false);
   for (const Chest* chest : {&levelChest, &journeyChest}) {
     Rig& skeleton = *chest->skeleton;

@@ -57,16 +57,21 @@ class DialogComplete : public WinDialog {
   Routine LevelRewardsCompleted() override;
   void SetupLevelChest();
   void SetupJourneyChest();
+  int GetCurrentAmountJourneyChest() const;
   Routine UpdateProgress();
   void UpdateProgressBarCompleted();
 
   bool CanOpenLevelChest() const;
   bool CanOpenJourneyChest() const;
-  void OpenChest(const Chest& chest, Action showRewards);
-  void OpenLevelChest();
-  void OpenJourneyChest();
+  void OpenChest(const Chest& chest);
+  void StartAnimOpenChest(Rig& skeleton);
+  void SkeletonLevelChestCompleted(const std::string& animation);
+  void SkeletonJourneyChestCompleted(const std::string& animation);
+  void ShowRewardLevelChest();
+  void ShowRewardJourneyChest();
   void FanOut(std::vector<RewardInfo> rewards, RewardFanOut::Items items);
   Routine ShowBtnClaim();
+  void HideBtnClaim() { btnClaim->SetActive(false); }
   void OnBtnClaimClick();
   void PutChestsAway();
 

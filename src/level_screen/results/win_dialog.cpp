@@ -64,8 +64,10 @@ void WinDialog::BtnX3_OnClick(int value) {
   player.IncreaseGoldReverse(extra);
 
   btnX3->SetActive(false);
-  levelRewards->UpdateWinEarningX3(value, isDaily_);
+  UpdateWinEarningX3(value);
 }
+
+void WinDialog::UpdateWinEarningX3(int value) { levelRewards->UpdateWinEarningX3(value, isDaily_); }
 
 void WinDialog::GoHome() {
   SetActive(false);

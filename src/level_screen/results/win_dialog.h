@@ -47,6 +47,7 @@ class WinDialog : public Component {
 
  private:
   void SloganCompleted();
+  void UpdateWinEarningX3(int value);
   void GoHome();
 
   const bool isDaily_;

@@ -40,12 +40,12 @@ void ChestDialog::Reset() {
   ++openings_;
 }
 
-void ChestDialog::Open(std::vector<RewardInfo> rewards, Vec2 origin, bool canDouble) {
+void ChestDialog::Open(std::vector<RewardInfo> rewards, Vec2 origin, bool enableX2) {
   Reset();
   SetActive(true);
   rewardInfos = std::move(rewards);
 
-  btnX2->SetActive(canDouble);
+  btnX2->SetActive(CanShowX2(enableX2));
   btnX2->object().opacity = 0;
   btnX2->interactable = false;
   reward_effects::PopIn(title_, 1, kTitleSeconds);

@@ -19,7 +19,10 @@ class ChestDialog : public Component {
   void BuildChest(const std::string& title, const char* skin, Color backdrop);
 
   /// Shows the dialog and starts the chest. Its rewards come out at the local position `origin`.
-  void Open(std::vector<RewardInfo> rewards, Vec2 origin, bool canDouble);
+  void Open(std::vector<RewardInfo> rewards, Vec2 origin, bool enableX2);
+
+  /// Whether this opening offers to double the contents for an ad.
+  virtual bool CanShowX2(bool enableX2) const = 0;
 
   void Awake() override;
   void OnDisable() override { Reset(); }

@@ -29,12 +29,16 @@ void DialogOpenChest::ShowDialogOpenChest(const std::string& skinId,
                                           std::vector<RewardInfo> rewards, Action action,
                                           bool enableX2) {
   OnOpenChestCompleted = std::move(action);
-  Open(std::move(rewards), endPos->LocalPosition(), enableX2 && AppUtils::CanX2WinStreakVideo());
+  Open(std::move(rewards), endPos->LocalPosition(), enableX2);
 
   skeleton->SetSkin(skinId);
   skeleton->object().SetWorldPosition(startPos->WorldPosition());
   tween::Scale(skeleton, startScale * kApproachGrowth, kApproachSeconds);
   tween::Move(skeleton, endPos->WorldPosition(), kApproachSeconds);
+}
+
+bool DialogOpenChest::CanShowX2(bool enableX2) const {
+  return enableX2 && AppUtils::CanX2WinStreakVideo();
 }
 
 void DialogOpenPvpChest::Build() {
@@ -54,10 +58,10 @@ void DialogOpenPvpChest::Awake() {
   });
 }
 
-void DialogOpenPvpChest::ShowDialogOpenChest(std::vector<RewardInfo> rewards, bool /*enableX2*/) {
+void DialogOpenPvpChest::ShowDialogOpenChest(std::vector<RewardInfo> rewards, bool enableX2) {
   log::Info("{}", ToJsonText(rewards));
   reward_effects::PlaySound(AudioManager::SFX_OPEN_CHEST);
-  Open(std::move(rewards), skeleton->object().LocalPosition(), /*canDouble=*/false);
+  Open(std::move(rewards), skeleton->object().LocalPosition(), enableX2);
 }
 
 }  // namespace pellora

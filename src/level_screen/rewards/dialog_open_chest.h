@@ -13,6 +13,7 @@ class DialogOpenChest : public ChestDialog {
 
  private:
   void Build() override;
+  bool CanShowX2(bool enableX2) const override;
 
   Handle<Object> startPos;
   Handle<Object> endPos;
@@ -26,6 +27,7 @@ class DialogOpenPvpChest : public ChestDialog {
  private:
   void Build() override;
   void Awake() override;
+  bool CanShowX2(bool /*enableX2*/) const override { return false; }
 };
 
 }  // namespace pellora

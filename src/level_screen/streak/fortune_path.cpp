@@ -4,6 +4,7 @@
 
 #include "foundation/constants.h"
 #include "foundation/kit/kit.h"
+#include "level_screen/rewards/reward_effects.h"
 #include "level_screen/streak/fortune_track.h"
 #include "state/audio/audio_manager.h"
 #include "state/controller/game_controller.h"
@@ -12,10 +13,6 @@ namespace pellora {
 namespace {
 
 constexpr float kFadeSeconds = 0.3f;
-
-void PlayPop() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayEffect(AudioManager::SFX_POP);
-}
 
 }  // namespace
 
@@ -50,7 +47,7 @@ Routine FortunePath::Advance() {
   FortunePathPoint& point = *track->fortunePathPoints[earlierWins % total];
   step_ = Sequence(*this)
               .Append(track->fortuneLines[earlierWins % total]->Progress())
-              .AppendCallback(PlayPop)
+              .AppendCallback([] { reward_effects::PlaySound(AudioManager::SFX_POP); })
               .Append(point.SetProcessToThisPoint(true, true));
   co_await step_;
 
