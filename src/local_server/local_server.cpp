@@ -122,16 +122,14 @@ void LocalServer::Dispatch(const std::string& event, const Json& message) {
 void LocalServer::UpdateUser(const Json& message) {
   Progress progress;
   progress.ReadJson(message);
-  if (!session_.account) {
-    OpenAccount(Member<std::string>(message, "accessToken"),
-                Member<std::string>(message, "advertId"), progress);
-  }
+  if (!session_.account) OpenAccount(message, progress);
   session_.account->Update(progress);
   EmitAccount("update_user");
 }
 
-void LocalServer::OpenAccount(const std::string& token, const std::string& advertId,
-                              const Progress& progress) {
+void LocalServer::OpenAccount(const Json& update, const Progress& progress) {
+  const auto token = Member<std::string>(update, "accessToken");
+  const auto advertId = Member<std::string>(update, "advertId");
   Account* account = accounts_.WithToken(token);
   if (!account) {
     // A client that logs out, or in, while disconnected lets go of its token but counts on.
@@ -139,13 +137,27 @@ void LocalServer::OpenAccount(const std::string& token, const std::string& adver
     if (account && account->IsContinuedBy(progress)) {
       if (token.empty()) Unlink(*account);
     } else {
+      Identity identity = NewIdentity(update);
       account = &accounts_.Add();
-      account->identity = {.name = GuestName(), .country = country_};
+      account->identity = std::move(identity);
+      if (token.empty()) Unlink(*account);
     }
   }
   session_.account = account;
   session_.token = token.empty() ? NewToken() : token;
   accounts_.Assign(*account, session_.token, advertId);
+}
+
+// The device may be all that is left of an account whose file was lost.
+Identity LocalServer::NewIdentity(const Json& update) {
+  Identity identity;
+  json::Read(update, identity);
+  if (identity.name.empty()) identity.name = GuestName();
+  if (identity.country.empty()) identity.country = country_;
+  if (identity.socialId && accounts_.LinkedTo(*identity.socialId, identity.socialType)) {
+    identity.socialId.reset();
+  }
+  return identity;
 }
 
 std::string LocalServer::NewToken() {

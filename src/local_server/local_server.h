@@ -52,7 +52,8 @@ class LocalServer {
   void WeekScore(const Json& message);
   void Claim();
 
-  void OpenAccount(const std::string& token, const std::string& advertId, const Progress& progress);
+  void OpenAccount(const Json& update, const Progress& progress);
+  Identity NewIdentity(const Json& update);
   std::string NewToken();
   std::optional<Prize> OldestUnpaidPrize() const;
   void AnnouncePrize();

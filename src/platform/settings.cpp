@@ -17,9 +17,12 @@ constexpr const char* kFileName = "settings.json";
 void Overlay(Settings& settings, const std::string& text) {
   json::Parse(text, [&](const Json& document) { json::Read(document, settings); });
   if (settings.cipherKey.empty()) throw JsonError("cipherKey: must not be empty");
-  if (settings.environment != "Product" && !settings.IsSandbox()) {
-    throw JsonError(R"(environment: expected "Product" or "Sandbox")");
-  }
+}
+
+Environment EnvironmentNamed(const std::string& name) {
+  if (name == "Product") return Environment::Product;
+  if (name == "Sandbox") return Environment::Sandbox;
+  throw JsonError(R"(environment: expected "Product" or "Sandbox")");
 }
 
 Settings Defaults() {
@@ -36,7 +39,9 @@ Settings Defaults() {
 
 void Settings::Members(JsonMembers& json) {
   json("cipherKey", cipherKey);
-  json("environment", environment);
+  std::string environmentName = environment == Environment::Sandbox ? "Sandbox" : "Product";
+  json("environment", environmentName);
+  if (json.IsReading()) environment = EnvironmentNamed(environmentName);
   json("productionEndpoint", productionEndpoint);
   json("sandboxEndpoint", sandboxEndpoint);
   json("supportEmail", supportEmail);

@@ -10,14 +10,16 @@ class JsonMembers;
 
 namespace pellora {
 
+enum class Environment { Product, Sandbox };
+
 /// What belongs to an installation rather than to a player. The defaults are `settings.json` among
 /// the assets.
 struct Settings {
   /// Enciphers the saved state. Under another key, what was saved before is not found.
   std::string cipherKey;
 
-  /// "Product" or "Sandbox": which of the two endpoints is used.
-  std::string environment;
+  /// Which of the two endpoints is used. A file gives it by name.
+  Environment environment = Environment::Product;
 
   /// Game servers, as `wss://host[:port]` or `ws://host[:port]`. Empty means the built-in one.
   std::string productionEndpoint;
@@ -39,8 +41,9 @@ struct Settings {
   /// default key or server would look like lost progress.
   static Settings Load(const std::string& dataDir);
 
-  bool IsSandbox() const { return environment == "Sandbox"; }
-  const std::string& Endpoint() const { return IsSandbox() ? sandboxEndpoint : productionEndpoint; }
+  const std::string& Endpoint() const {
+    return environment == Environment::Sandbox ? sandboxEndpoint : productionEndpoint;
+  }
 
   void Members(JsonMembers& json);
 };

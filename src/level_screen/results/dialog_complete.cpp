@@ -222,7 +222,8 @@ void DialogComplete::OnBtnClaimClick() {
     ShowPathOrButtons();
   }
   if (isOpenJourneyChest && LevelGui::Instance) LevelGui::Instance->ValidateTheme();
-  AnalyticsManager::Instance().Log("claim_chest", {{"level", PlayerPref::Instance().Level}});
+  AnalyticsManager::Instance().Log("claim_chest",
+                                   {{"level", std::to_string(PlayerPref::Instance().Level)}});
 }
 
 void DialogComplete::PutChestsAway() {

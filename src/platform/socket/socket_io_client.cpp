@@ -67,7 +67,7 @@ void SocketIoClient::Emit(std::string_view name, const std::function<void(Json&)
 
 void SocketIoClient::Dial() {
   std::string target = kPath;
-  for (const auto& [key, value] : query) target += "&" + EscapeUrl(key) + "=" + EscapeUrl(value);
+  for (const auto& [key, value] : headers) target += "&" + EscapeUrl(key) + "=" + EscapeUrl(value);
   state_ = State::Opening;
   link_->Open(target);
 }

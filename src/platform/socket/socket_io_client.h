@@ -33,7 +33,7 @@ class SocketIoClient : public Tracked {
   const std::string& Id() const { return id_; }
 
   /// Further query parameters of each request.
-  OrderedMap<std::string, std::string> query;
+  OrderedMap<std::string, std::string> headers;
 
   /// Raised for the first connection and for each one after it.
   Event<> OnConnect;

@@ -149,7 +149,7 @@ void AdsManager::ShowInterstitial(int type, const Tracked& owner, Callback callb
   callback = While(owner, std::move(callback));
   if (!interstitialAd.IsReady()) {
     callback(AdResult::NotReady);
-    if (interstitialAd.failed) Load(interstitialAd);
+    if (interstitialFailed) Load(interstitialAd);
     return;
   }
   interCallback = std::move(callback);
@@ -162,7 +162,7 @@ void AdsManager::ShowReward(int type, const Tracked& owner, Callback callback) {
   if (rewardedAd.IsReady() || !showRewardInter) {
     return ShowRewarded(rewardedAd, type, While(owner, std::move(callback)));
   }
-  if (rewardedAd.failed) Load(rewardedAd);
+  if (rewardFailed) Load(rewardedAd);
   ShowInterstitial(type, owner, std::move(callback));
 }
 

@@ -54,8 +54,8 @@ class AdsManager : public Component {
   struct Slot {
     AdFormat format;
     const std::string& unitId;
+    bool& failed;
     std::shared_ptr<FullScreenAd> ad;
-    bool failed = false;
 
     bool IsReady() const { return ad && ad->CanShow(); }
   };
@@ -77,9 +77,14 @@ class AdsManager : public Component {
   bool bannerLoaded = false;
   bool bannerFailed = false;
 
-  Slot interstitialAd{AdFormat::Interstitial, interstitialId};
-  Slot rewardedAd{AdFormat::Rewarded, rewardId};
-  Slot rewardedInterstitialAd{AdFormat::RewardedInterstitial, rewardInterId};
+  // The last load of that format brought nothing.
+  bool interstitialFailed = false;
+  bool rewardFailed = false;
+  bool rewardInterFailed = false;
+
+  Slot interstitialAd{AdFormat::Interstitial, interstitialId, interstitialFailed};
+  Slot rewardedAd{AdFormat::Rewarded, rewardId, rewardFailed};
+  Slot rewardedInterstitialAd{AdFormat::RewardedInterstitial, rewardInterId, rewardInterFailed};
 
   int interstitialType = 0;
   int rewardType = 0;

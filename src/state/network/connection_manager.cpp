@@ -1,6 +1,7 @@
 #include "state/network/connection_manager.h"
 
 #include <ctime>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/scene/stage.h"
@@ -123,13 +124,16 @@ void ConnectionManager::Connect() {
 }
 
 void ConnectionManager::Disconnect() {
+  if (loginRecord_) TakeAnswer(std::exchange(loginRecord_, std::nullopt));
   if (socketManager) socketManager->Close();
   isConnected = false;
 }
 
 void ConnectionManager::OnConnected() {
-  socketManager->query["session"] = socketManager->Id();
+  socketManager->headers["session"] = socketManager->Id();
   isConnected = true;
+  unansweredSessions_ = 0;
+  if (!loginRecord_) sent_.Clear();
   // The account goes first: the session's answer overwrites it with what the server then holds.
   SendUpdateAccount();
   SendInitSession();
@@ -194,6 +198,7 @@ void ConnectionManager::AddGameSession(const std::vector<int>& actions) {
 
 void ConnectionManager::SendInitSession() {
   const RemotePref& remote = RemotePref::Instance();
+  ++unansweredSessions_;
   Send(CSInitSession{.accessToken = remote.AccessToken,
                      .timeZone = StandardTimeZoneName(),
                      .advertId = AdvertId(),
@@ -202,7 +207,11 @@ void ConnectionManager::SendInitSession() {
 }
 
 void ConnectionManager::SendUpdateAccount() {
-  Send(DescribeAccount(PlayerPref::Instance(), RemotePref::Instance()));
+  // Taking the record saves, and so comes back here.
+  if (loginRecord_) return TakeAnswer(std::exchange(loginRecord_, std::nullopt));
+  const CSUpdateUser account = DescribeAccount(PlayerPref::Instance(), RemotePref::Instance());
+  if (isConnected) sent_.Add(account);
+  Send(account);
 }
 
 void ConnectionManager::SendWeekScore() {

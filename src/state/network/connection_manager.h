@@ -9,6 +9,7 @@
 #include "platform/socket/reachability.h"
 #include "state/analytics/event_parameters.h"
 #include "state/network/client_messages.h"
+#include "state/network/sent_accounts.h"
 #include "state/network/server_messages.h"
 
 namespace pellora {
@@ -136,6 +137,13 @@ class ConnectionManager : public Component {
   void SendGameSession();
   void WatchReachability();
 
+  /// Replaces the account with `record`, or clears it, and saves.
+  void TakeRecord(const std::optional<UserInfo>& record);
+
+  /// The same for a record that was asked for. The game has played on since, so one that only
+  /// repeats an earlier save leaves the later ones standing.
+  void TakeAnswer(const std::optional<UserInfo>& record);
+
   /// Starts over from the start-up scene with the account that has just been stored.
   void Restart();
 
@@ -150,6 +158,14 @@ class ConnectionManager : public Component {
   float sessionTime = 0;
   float timerCheckInternet = 0;
   NetworkReachability lastState = NetworkReachability::NotReachable;
+
+  /// Over this connection, and since the account was last replaced.
+  SentAccounts sent_;
+  int unansweredSessions_ = 0;
+
+  /// The account of a login until its session is answered. Meanwhile the token is that account's
+  /// but the progress is still the guest's, which must not be sent under it.
+  std::optional<UserInfo> loginRecord_;
 };
 
 }  // namespace pellora::Network::Extension

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/core/log.h"
@@ -37,10 +38,9 @@ void CheckItems(const std::vector<int>& items, const PlayerPref& player) {
   counts[ItemTypes::ITEM_SUPER_UNDO] = player.SuperUndo;
   for (std::size_t i = 0; i < items.size(); i += 2) {
     const int id = items[i];
-    if (!IsGrantable(id)) continue;
+    if (!IsGrantable(id) || id == ItemTypes::ITEM_LEVEL) continue;
     std::int64_t& count = counts[id];
-    const bool addsUp = id != ItemTypes::ITEM_LEVEL && id != ItemTypes::ITEM_LIFE;
-    count = (addsUp ? count : 0) + items[i + 1];
+    count = (id == ItemTypes::ITEM_LIFE ? 0 : count) + items[i + 1];
     if (count < 0 || count > INT32_MAX) throw JsonError("items: a number is out of range");
   }
 }
@@ -77,11 +77,29 @@ std::vector<RewardInfo> PrizeOf(int rank) {
 
 }  // namespace
 
+void ConnectionManager::TakeRecord(const std::optional<UserInfo>& record) {
+  loginRecord_.reset();
+  sent_.Clear();
+  PlayerPref::Instance().Restore(record);
+}
+
+void ConnectionManager::TakeAnswer(const std::optional<UserInfo>& record) {
+  if (!record || !sent_.Contains(*record)) return TakeRecord(record);
+  loginRecord_.reset();
+  PlayerPref& player = PlayerPref::Instance();
+  player.PaintProcess.Ensure();
+  player.DictDecor.Ensure();
+  player.Sequence = std::max(player.Sequence, record->sequence);
+  PlayerPref::Save();
+}
+
 void ConnectionManager::OnGameSession(const SCGameSession& message) { sessionId = message.id; }
 
 void ConnectionManager::OnInitSession(const SCInitSession& message) {
   StoreSession(message.userInfo, message.accessToken);
-  PlayerPref::Instance().Restore(message.userInfo);
+  if (unansweredSessions_ == 0) return TakeRecord(message.userInfo);
+  --unansweredSessions_;
+  TakeAnswer(message.userInfo);
 }
 
 void ConnectionManager::OnUpdateAccount(const SCUpdateUser& message) {
@@ -115,6 +133,7 @@ void ConnectionManager::OnAddItem(const SCAddItem& message) {
 void ConnectionManager::OnSocialLogin(const SCSocialLogin& message) {
   if (!message.userInfo) return;
   StoreSession(message.userInfo, message.accessToken);
+  loginRecord_ = message.userInfo;
   Restart();
 }
 
@@ -122,7 +141,7 @@ void ConnectionManager::OnSocialLogout(const SCSocialLogout& message) {
   auto* const social = FindService<SocialNetwork>();
   if (social && social->IsLoggedIn()) social->LogOut();
   StoreSession(message.userInfo, message.userInfo ? message.accessToken : std::nullopt);
-  PlayerPref::Instance().Restore(message.userInfo);
+  TakeRecord(message.userInfo);
   Restart();
 }
 
@@ -133,7 +152,7 @@ void ConnectionManager::OnGiftCode(const SCGiftCode& message) {
   }
   if (!message.userInfo) return;
   StoreSession(message.userInfo, RemotePref::Instance().AccessToken);
-  PlayerPref::Instance().Restore(message.userInfo);
+  TakeRecord(message.userInfo);
   Restart();
 }
 

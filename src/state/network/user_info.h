@@ -48,7 +48,8 @@ struct UserInfo {
 
   void Members(JsonMembers& json);
 
-  /// Throws `JsonError` when a number is one that no player can have, such as a negative level.
+  /// Throws `JsonError` when a number is one that no player can have, such as a negative balance.
+  /// Any level will do: `PlayerPref` brings it within bounds.
   void Check() const;
 
   bool operator==(const UserInfo&) const = default;

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 
 #include "local_server/local_link.h"
 #include "state/network/online_test.h"
@@ -101,6 +102,39 @@ TEST_F(BuiltInServer, ASaveThatWentBackInTimeIsBroughtUpToDate) {
   ASSERT_EQ(Player().Level, 0);
   Step();
   EXPECT_EQ(Player().Level, 3);
+}
+
+TEST_F(BuiltInServer, AServerWhoseFilesAreLostOrOldLearnsTheAccountFromTheDevice) {
+  Step();
+  LogIn();
+  Client().UpdateName("Bo");
+  Step();
+  const std::string earlier = folder.Read("local_server/accounts.json");
+  const auto wipe = [this] { std::filesystem::remove_all(folder.PathOf("local_server")); };
+  const auto holding = [this](const std::string& content) {
+    folder.Write("local_server/accounts.json", content);
+    folder.Write("local_server/accounts.json.bak", content);
+  };
+  const std::pair<const char*, Action> mishaps[] = {
+      {"deleted", wipe},
+      {"cut short", [&] { holding(earlier.substr(0, earlier.size() / 2)); }},
+      {"old", [&] { holding(earlier); }},
+      {"not a folder", [&] { wipe(), folder.Write("local_server", "x"); }}};
+  int level = 0;
+  for (const auto& [name, befall] : mishaps) {
+    SCOPED_TRACE(name);
+    WinLevel();
+    Step();
+    Quit();
+    befall();
+    Relaunch();
+    Step();
+    EXPECT_EQ(Player().Level, ++level);
+    const UserInfo& record = Remote().UserInfo.value();
+    EXPECT_EQ(record.level, level);
+    EXPECT_EQ(record.name, "Bo");
+    EXPECT_EQ(record.socialId, "alex");
+  }
 }
 
 TEST_F(BuiltInServer, LoggingInGoesOnWithWhicheverAccountHasComeFurther) {

@@ -39,6 +39,33 @@ class Connection : public OnlineTest {
     }
   }
 
+  void Answer(const std::string& event, const std::string& record, const std::string& token = "t") {
+    Receive(fmt::format(R"(42["{}",{{"accessToken":"{}","userInfo":{}}}])", event, token, record));
+  }
+
+  /// The account that was sent last, which a server can hand back as its record.
+  std::string LastAccount() const {
+    for (auto frame = link.sent.rbegin(); frame != link.sent.rend(); ++frame) {
+      if (!frame->starts_with(R"(42["update_user")")) continue;
+      return frame->substr(frame->find('{'), frame->rfind('}') - frame->find('{') + 1);
+    }
+    return "";
+  }
+
+  /// Leaves in `link.sent` what the new connection began with.
+  void Reconnect() {
+    link.OnClosed.Raise("gone");
+    UntilDialled();
+    Receive(R"(0{"sid":"e"})");
+    link.sent.clear();
+    Receive(R"(40{"sid":"s"})");
+  }
+
+  static void SaveAtLevel(int level) {
+    Player().SetLevel(level);
+    PlayerPref::Save();
+  }
+
   /// In memory and on disk.
   std::string WholeState() {
     return ToJsonText(Player()) + ToJsonText(Remote()) + folder.Read("prefs.json");
@@ -108,6 +135,64 @@ TEST_F(Connection, LosingTheNetworkIsSignalledOnceAndOnlyWhenItLastsUntilACheck)
   EXPECT_EQ(ConnectionManager::WhyOffline(), "No internet connection");
   EXPECT_EQ(run(NetworkReachability::ViaCarrierData, 1), 1);
   EXPECT_EQ(run(NetworkReachability::NotReachable, 61), 2);
+}
+
+TEST_F(Connection, ASessionsAnswerReplacesTheAccountUnlessItOnlyRepeatsAnEarlierSave) {
+  Player().DictDecor = DecorMaps{{"0", {{"sofa", 1}}}};
+  SaveAtLevel(3);
+  Reconnect();
+  const std::string asked = LastAccount();
+  SaveAtLevel(4);
+  const int sequence = Player().Sequence;
+  Answer("init_session", asked);
+  EXPECT_EQ(Player().Level, 4);
+  EXPECT_EQ(FromJsonText<UserInfo>(LastAccount()).level, 4);
+  EXPECT_GT(Player().Sequence, sequence);
+
+  Answer("init_session", asked);
+  EXPECT_EQ(Player().Level, 3) << "a record that nobody asked for is the server's own doing";
+
+  Reconnect();
+  auto repainted = FromJsonText<UserInfo>(LastAccount());
+  repainted.dictDecor = DecorMaps{{"0", {{"sofa", 2}}}};
+  SaveAtLevel(4);
+  Answer("init_session", ToJsonText(repainted));
+  EXPECT_EQ(Player().DictDecor.OrEmpty(), repainted.dictDecor);
+}
+
+TEST_F(Connection, AGuestsProgressIsNeverSentUnderTheTokenOfALogin) {
+  const std::pair<const char*, Action> interruptions[] = {
+      {"a save", PlayerPref::Save},
+      {"a new connection", [this] { Reconnect(); }},
+      {"the end", [] { Client().Disconnect(); }}};
+  for (const auto& [name, interrupt] : interruptions) {
+    SCOPED_TRACE(name);
+    Answer("init_session", R"({"level":2,"sequence":900})", "guest");
+    link.sent.clear();
+    Answer("social_login", R"({"level":80,"sequence":500})", "member");
+    interrupt();
+    EXPECT_EQ(Player().Level, 80);
+    EXPECT_THAT(link.sent, testing::Not(testing::Contains(testing::HasSubstr(R"("level":2,)"))));
+  }
+}
+
+TEST_F(Connection, ALoginThatOnlyLinksTheAccountKeepsTheSavesAroundIt) {
+  SaveAtLevel(3);
+  const std::string asked = LastAccount();
+  SaveAtLevel(4);
+  Answer("social_login", asked);
+  SaveAtLevel(5);
+  Answer("init_session", asked);
+  EXPECT_EQ(Player().Level, 5);
+}
+
+TEST_F(Connection, ANegativeLevelIsTakenAsTheFirst) {
+  Answer("init_session", R"({"level":-5,"coin":7})");
+  EXPECT_EQ(Player().Level, 0);
+  EXPECT_EQ(Player().Coin, 7);
+  SaveAtLevel(3);
+  Receive(R"(42["add_item",{"items":[6,-1]}])");
+  EXPECT_EQ(Player().Level, 0);
 }
 
 TEST_F(Connection, AClaimGrantsThePrizeOfTheRanksBucketOrSaysWhyNot) {
@@ -185,14 +270,14 @@ TEST_F(Connection, ABadFrameIsLoggedWithoutItsTokenAndChangesNothing) {
       session(R"({"coin":1.5})"),
       session(R"({"coin":2147483648})"),
       session(R"({"coin":1e999})"),
-      session(R"({"level":-1})"),
+      session(R"({"coin":-1})"),
       session(R"({"timeStartLucky":9000000000000000000})"),
       session(R"({"dictDecor":{"0":[]}})"),
       session(std::string(100'000, '[')),
       session(wide + R"("level":1})"),
       session(R"({"name":")" + std::string(SocketLink::kLargestFrame, 'x') + R"("})"),
       R"(42["add_item",{"items":[2,5,1,2147483647]}])",
-      R"(42["add_item",{"items":[2,5,6,-1]}])",
+      R"(42["add_item",{"items":[2,5,7,-1]}])",
       R"(42["add_item",{"items":[2,5,1,"5"]}])",
       R"(42["week_reward",{"rank":0}])"};
   const std::string before = WholeState();
