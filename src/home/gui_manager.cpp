@@ -97,12 +97,12 @@ void GUIManager::HideGame(bool showInter, Action cloudClosed, Action cloudOpen) 
   AdsController::Instance->ShowBanner(false);
   const auto leave = [this, cloudClosed] {
     HideDialogComplete();
-    HideGameOver();
     ShowUserInfo();
     ShowDiamondAndSetting();
     if (!scrolPagedRect->object().ActiveSelf()) ReturnToHomePages();
     NavigationBar::Instance->CheckDaily();
     GameController::Instance->state = GameState::Lobby;
+    CloseDialogsOverLevel();
     dialogSetting->SetActive(false);
     Game->SetActive(false);
     if (cloudClosed) cloudClosed();

@@ -197,6 +197,9 @@ class GUIManager final : public Component, public LevelUiOwner {
   void LeaveHomePages(bool keepPage);
   void ReturnToHomePages();
 
+  /// A level goes on behind its dialogs, so any of them may be open when it ends.
+  void CloseDialogsOverLevel();
+
   /// What these grant is shown again on arriving home. It is for the caller to save.
   void GrantAwayFromHome(const std::vector<RewardInfo>& rewardInfos);
   void GrantLevelWin();

@@ -1,26 +1,23 @@
 #include "foundation/dialog/base_dialog.h"
+#include "home/frog/frog_event_panel.h"
 #include "home/golden_quest/dialog_golden_quest_reward.h"
 #include "home/gui_manager.h"
 #include "home/home_page/home_page.h"
-#include "home/shop/dialog_iap.h"
-#include "state/controller/game_controller.h"
-#include "state/economy/app_utils.h"
-#include "state/prefs/player_pref.h"
-
 #include "home/settings/dialog_purchase_confirm.h"
 #include "home/settings/dialog_rate_us.h"
 #include "home/settings/dialog_update_version.h"
-
+#include "home/shop/dialog_iap.h"
 #include "level_screen/loss/dialog_game_over.h"
 #include "level_screen/loss/dialog_give_up.h"
 #include "level_screen/loss/dialog_more_lives.h"
 #include "level_screen/loss/dialog_quit_game.h"
 #include "level_screen/loss/dialog_shuffle_ads.h"
-#include "level_screen/streak/dialog_fortune_path.h"
-
-#include "home/frog/frog_event_panel.h"
 #include "level_screen/match/dialog_matching_pvp.h"
 #include "level_screen/match/dialog_pvp_complete.h"
+#include "level_screen/streak/dialog_fortune_path.h"
+#include "state/controller/game_controller.h"
+#include "state/economy/app_utils.h"
+#include "state/prefs/player_pref.h"
 
 namespace pellora {
 namespace {
@@ -148,15 +145,19 @@ void GUIManager::ShowMatchingPvp() { dialogMatchingPvp->SetActive(true); }
 
 void GUIManager::HideMatchingPvp() { dialogMatchingPvp->SetActive(false); }
 
-void GUIManager::ShowDialogPvpComplete(const PlayerInfo& p1, const PlayerInfo& p2, int score1,
-                                       int score2) {
+void GUIManager::CloseDialogsOverLevel() {
   dialogQuitGame->SetActive(false);
   HideGameOver();
   HideDialogShuffleAds();
+  dialogMoreLives->SetActive(false);
   dialogIAP->SetActive(false);
   dialogPurchaseConfirm->SetActive(false);
   dialogDisconnect->SetActive(false);
+}
 
+void GUIManager::ShowDialogPvpComplete(const PlayerInfo& p1, const PlayerInfo& p2, int score1,
+                                       int score2) {
+  CloseDialogsOverLevel();
   // The shop may have left it over the level.
   HideUserInfo();
   dialogPvpComplete->Show(p1, p2, score1, score2);

@@ -12,41 +12,36 @@
 #include "home/decoration/paint_pen.h"
 #include "home/decoration/taviq_page.h"
 #include "home/decoration/tutorial_manager.h"
+#include "home/frog/frog_event_panel.h"
 #include "home/golden_quest/dialog_golden_quest_reward.h"
 #include "home/gui_manager.h"
 #include "home/home_page/home_page.h"
-#include "home/piggy_bank/dialog_gold_reserve.h"
-#include "home/shop/dialog_iap.h"
-
-#include "level_screen/level_gui.h"
-
-#include "level_screen/loss/dialog_game_over.h"
-#include "level_screen/loss/dialog_give_up.h"
-#include "level_screen/loss/dialog_more_lives.h"
-#include "level_screen/loss/dialog_play_to_earn_diamond.h"
-#include "level_screen/loss/dialog_quit_game.h"
-#include "level_screen/loss/dialog_shuffle_ads.h"
-#include "level_screen/streak/dialog_fortune_path.h"
-
-#include "level_screen/results/dialog_complete.h"
-#include "level_screen/results/dialog_daily_complete.h"
-#include "level_screen/rewards/dialog_open_chest.h"
-#include "level_screen/rewards/dialog_reward.h"
-
 #include "home/leaderboard/board_dialog.h"
 #include "home/leaderboard/dialog_mail.h"
 #include "home/leaderboard/dialog_week_score_info.h"
+#include "home/lucky/lucky_win_group.h"
+#include "home/piggy_bank/dialog_gold_reserve.h"
 #include "home/settings/dialog_confirm_clear_data.h"
 #include "home/settings/dialog_gift_code.h"
 #include "home/settings/dialog_purchase_confirm.h"
 #include "home/settings/dialog_rate_us.h"
 #include "home/settings/dialog_setting.h"
 #include "home/settings/dialog_update_version.h"
-
-#include "home/frog/frog_event_panel.h"
-#include "home/lucky/lucky_win_group.h"
+#include "home/shop/dialog_iap.h"
+#include "level_screen/level_gui.h"
+#include "level_screen/loss/dialog_game_over.h"
+#include "level_screen/loss/dialog_give_up.h"
+#include "level_screen/loss/dialog_more_lives.h"
+#include "level_screen/loss/dialog_play_to_earn_diamond.h"
+#include "level_screen/loss/dialog_quit_game.h"
+#include "level_screen/loss/dialog_shuffle_ads.h"
 #include "level_screen/match/dialog_matching_pvp.h"
 #include "level_screen/match/dialog_pvp_complete.h"
+#include "level_screen/results/dialog_complete.h"
+#include "level_screen/results/dialog_daily_complete.h"
+#include "level_screen/rewards/dialog_open_chest.h"
+#include "level_screen/rewards/dialog_reward.h"
+#include "level_screen/streak/dialog_fortune_path.h"
 
 namespace pellora {
 namespace {
@@ -63,18 +58,11 @@ Screen& AddScreen(Object& parent, std::string name, Args&&... args) {
   return screen;
 }
 
-// PENDING(home): remove once every screen has taken its place as AddScreen<Its class>
-using Vacant = Component;
-
 void AddPools(Object& scene) {
-  [[maybe_unused]] auto& pools = scene.AddChild("PoolManager").Add<PoolManager>();
-
+  auto& pools = scene.AddChild("PoolManager").Add<PoolManager>();
   pools.poolTile = pools.AddPool<PoolTile>("poolTile");
-
   pools.poolPaintPen = pools.AddPool<PoolPaintPen>("poolPaintPen");
-
   pools.poolLuckyCard = pools.AddPool<PoolLuckyCard>("poolLuckyCard");
-
   pools.poolLeaderboardItem = pools.AddPool<PoolLeaderboardItem>("poolLeaderboardItem");
 }
 
@@ -84,11 +72,8 @@ void AddHomePages(GUIManager& ui, Object& root) {
   ui.scrolPagedRect = pages;
 
   pages.AddPage("TaviqPage").Add<TaviqPage>();
-
   ui.homePage = pages.AddPage("HomePage").Add<HomePage>();
-
   pages.AddPage("DailyPage").Add<DailyPage>();
-
   pages.AddPage("CollectionPage").Add<CollectionPage>();
 
   for (int page = 1; page <= pages.PageCount(); ++page) pages.Page(page).SetActive(true);
@@ -100,26 +85,19 @@ void AddHomePages(GUIManager& ui, Object& root) {
 /// The balances stay in sight over these, and can be tapped for more.
 void AddScreensUnderTopBar(GUIManager& ui, Object& root) {
   ui.frogEventPanel = AddScreen<FrogEventPanel>(root, "FrogEventPanel");
-
   ui.luckyGroup = AddScreen<LuckyWinGroup>(root, "LuckyWinGroup").object();
-
   ui.dialogFortunePath = AddScreen<DialogFortunePath>(root, "DialogFortunePath");
-
   ui.dialogEarnDiamond =
       AddScreen<DialogPlayToEarnDiamond>(root, "DialogPlayToEarnDiamond").object();
 
   ui.Game = AddScreen<LevelGui>(root, "LevelGui");
-
   ui.dialogShuffleAds = AddScreen<DialogShuffleAds>(root, "DialogShuffleAds");
-
   ui.dialogGameOver = AddScreen<DialogGameOver>(root, "DialogGameOver");
-
   ui.dialogGiveUp = AddScreen<DialogGiveUp>(root, "DialogGiveUp").object();
 
   // Whichever of these two was opened last is in front.
   Object& refills = AddLayer(root, "refills");
   ui.dialogMoreLives = AddScreen<DialogMoreLives>(refills, "DialogMoreLives").object();
-
   ui.dialogIAP = AddScreen<DialogIAP>(refills, "DialogIAP").object();
 }
 
@@ -139,7 +117,6 @@ void AddScreensOverTopBar(GUIManager& ui, Object& root) {
   ui.dialogSetting = AddScreen<DialogSetting>(root, "DialogSetting").object();
   ui.dialogGiftCode = AddScreen<DialogGiftCode>(root, "DialogGiftCode").object();
   ui.dialogClearData = AddScreen<DialogConfirmClearData>(root, "DialogConfirmClearData").object();
-
   ui.dialogQuitGame = AddScreen<DialogQuitGame>(root, "DialogQuitGame").object();
 
   ui.dialogGoldReserve = AddScreen<DialogGoldReserve>(root, "DialogGoldReserve").object();
@@ -152,7 +129,6 @@ void AddScreensOverTopBar(GUIManager& ui, Object& root) {
   ui.dialogOpenChest = AddScreen<DialogOpenChest>(root, "DialogOpenChest");
   ui.dialogOpenPvpChest = AddScreen<DialogOpenPvpChest>(root, "DialogOpenPvpChest");
   ui.dialogReward = AddScreen<DialogReward>(root, "DialogReward");
-
   ui.dialogGoldenQuestReward = AddScreen<DialogGoldenQuestReward>(root, "DialogGoldenQuestReward");
 
   ui.dialogRateUs = AddScreen<DialogRateUs>(root, "DialogRateUs");

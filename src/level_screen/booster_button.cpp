@@ -28,13 +28,15 @@ void BoosterButton::Build() {
   coin = kit::Caption(price, "coin", {.fontSize = 25});
 }
 
-// The price is kept up too, since a fetch may change it while the screen lives.
 void BoosterButton::Update() {
-  const int count = Owned(type);
+  // A fetch may change the price while the screen lives.
+  coin->SetText(std::to_string(Price(type)));
+
+  if (Owned(type) == count) return;
+  count = Owned(type);
   free->SetActive(count > 0);
   buy->SetActive(count <= 0);
   remain->SetText(std::to_string(count));
-  coin->SetText(std::to_string(Price(type)));
 }
 
 }  // namespace pellora

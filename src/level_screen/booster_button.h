@@ -26,6 +26,8 @@ class BoosterButton : public Component {
   Handle<Text> remain;
   Handle<Object> buy;
   Handle<Text> coin;
+  /// The count on show.
+  int count = -1;
 };
 
 }  // namespace pellora

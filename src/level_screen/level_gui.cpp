@@ -50,6 +50,9 @@ Sprite SelectedTheme() {
 
 void LevelGui::Awake() {
   Instance = this;
+  superUndoY = btnSuperUndo->anchoredPosition.y;
+  undoY = btnUndo->anchoredPosition.y;
+  shuffleY = btnShuffle->anchoredPosition.y;
 
   btnSetting->Get<Button>()->onClick.Subscribe(*this, [] {
     if (auto* ui = LevelUiOwner::Find()) ui->ShowDialogSetting();

@@ -160,6 +160,11 @@ class LevelGui : public Component {
   /// Keeps fingers off the screen unless the level is being played.
   Handle<Object> shield_;
 
+  /// Where the booster buttons rest.
+  float superUndoY = 0;
+  float undoY = 0;
+  float shuffleY = 0;
+
   Tween barMotion_;
   Tween boosterMotion_;
   Tween progressMotion_;

@@ -19,7 +19,6 @@ constexpr float kSlideTime = 0.6f;
 constexpr float kFadeTime = 0.3f;
 
 // Anchored heights.
-constexpr float kBoosterRest = 86;
 constexpr float kTopBarRest = -10;
 constexpr float kGoldenRest = -12;
 constexpr float kProfileRest = -15;
@@ -118,8 +117,9 @@ void LevelGui::FadeOutScreen() {
 Tween LevelGui::SlideBoosters(bool in) {
   boosterMotion_.Kill();
   const Sequence motion(*this);
-  for (const auto& booster : {btnSuperUndo, btnUndo, btnShuffle}) {
-    const float height = in ? kBoosterRest : HeightBelowScreen(*booster);
+  for (const auto& [booster, rest] :
+       {std::pair{btnSuperUndo, superUndoY}, {btnUndo, undoY}, {btnShuffle, shuffleY}}) {
+    const float height = in ? rest : HeightBelowScreen(*booster);
     motion.Join(tween::AnchorMoveY(booster, height, kSlideTime).SetEase(Ease::OutBack));
   }
   return boosterMotion_ = motion;

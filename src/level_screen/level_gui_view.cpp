@@ -28,9 +28,9 @@ Profile& AddProfile(Object& area, std::string name, float side, Tone tone) {
 
 Object& AddBooster(Object& area, std::string name, BoosterButton::BoosterType type,
                    const char* icon, float x) {
-  Object& button =
-      kit::Picture(area, std::move(name), "ui/button_reward", {{x, 0}, {128, 120}, anchor::kBottom})
-          .object();
+  Object& button = kit::Picture(area, std::move(name), "ui/button_reward",
+                                {{x, 86}, {128, 120}, anchor::kBottom})
+                       .object();
   kit::Picture(button, "icon", icon, {.at = {0, 10}, .size = {80, 80}});
   button.Add<BoosterButton>(type);
   kit::MakeButton(button);

@@ -5,6 +5,7 @@
 #include "platform/socket/desktop_reachability.h"
 #include "state/config/remote_config_manager.h"
 #include "state/economy/app_utils.h"
+#include "state/network/connection_manager.h"
 #include "state/prefs/player_pref.h"
 #include "state/prefs/remote_pref.h"
 
@@ -60,6 +61,13 @@ class FrogFlow : public FlowTest {
     GUIManager::Instance->ShowPvpLose();
     Until("startLand/frog");
     Until(kPlay);
+  }
+
+  void ExpectFallFrom(const std::string& step) {
+    Until(step + "/leaf/frog");
+    Until("startLand/frog");
+    Until([this] { return Reachable(kPlay); });
+    EXPECT_EQ(SavedPlayer().CurrentFrogIndex, 0);
   }
 
   std::string Price() { return Shown("btnPlay/amount") ? TextOf("btnPlay/amount") : "free"; }
@@ -125,6 +133,27 @@ TEST_F(FrogFlow, ALostMatchDropsTheFrogBackToTheStart) {
   Until(kPlay);
   EXPECT_EQ(Price(), "100");
   EXPECT_EQ(SavedPlayer().Coin, kCoins);
+}
+
+TEST_F(FrogFlow, QuittingAMatchIsAFall) {
+  OpenLadder({.step = 3, .gifts = 3});
+  Tap(kPlay);
+  LoseLevel();
+  Tap("giveUp");
+  Tap("DialogQuitGame/BtnQuit");
+  ExpectFallFrom("step3");
+}
+
+TEST_F(FrogFlow, ALostConnectionIsAFallAndLeavesNoDialogOfTheMatchOpen) {
+  OpenLadder({.step = 3, .gifts = 3});
+  Tap(kPlay);
+  LoseLevel();
+  Tap("giveUp");
+  Until("DialogQuitGame");
+  ConnectionManager::Instance->OnDisconnect.Raise();
+  Tap("DialogDisconnect/btnContinue");
+  ExpectFallFrom("step3");
+  EXPECT_FALSE(Shown("DialogQuitGame"));
 }
 
 TEST_F(FrogFlow, ADrawGivesBackOneAttemptAndItsReplayIsFree) {

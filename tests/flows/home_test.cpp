@@ -264,6 +264,25 @@ TEST_F(HomeFlow, TheTopBarOpensItsDialogsOnlyWhenItMay) {
   EXPECT_GT(Find("DialogMoreLives").SiblingIndex(), Find("DialogIAP").SiblingIndex());
 }
 
+TEST_F(HomeFlow, TheDebugPanelChangesTheSave) {
+  LaunchAt(kEverythingOpen);
+  const PlayerPref before = SavedPlayer();
+  Find("HomePage").Find("DEBUG")->SetActive(true);
+  for (const char* button :
+       {"BtnDecreaseLife", "BtnDecreaseLife", "BtnIncreaseLife", "BtnIncreaseLevel",
+        "BtnIncreaseLevel", "BtnDecreaseLevel", "BtnIncreaseGem", "BtnInfinityLive"}) {
+    Tap(button);
+  }
+  EXPECT_EQ(TextOf("HomePage/BtnPlay"), "Level 33");
+  EXPECT_EQ(SavedPlayer().Life, before.Life - 1);
+  EXPECT_EQ(SavedPlayer().Diamond, before.Diamond + 100);
+  EXPECT_EQ(SavedPlayer().InfinityLifeDuration, 300);
+
+  Tap("BtnTestGolden");
+  EXPECT_TRUE(Shown("DialogReward"));
+  EXPECT_GT(SavedPlayer().CurrGoldenTile, 0);
+}
+
 TEST_F(HomeFlow, OnlyANewerVersionThatIsSwitchedOnAsksForAnUpdate) {
   for (const auto& [enabled, version, asks] :
        {std::tuple{false, 75, false}, {true, 74, false}, {true, 75, true}}) {

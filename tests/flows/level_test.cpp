@@ -4,6 +4,7 @@
 
 #include "app/driver/playing.h"
 #include "flows/flow_test.h"
+#include "foundation/constants.h"
 #include "foundation/widgets/cloud.h"
 #include "home/gui_manager.h"
 #include "level_screen/count_down_clock.h"
@@ -319,6 +320,36 @@ TEST_F(LevelFlow, TheBoostersStayClearOfTheBanner) {
   Shot("level_banner");
   EXPECT_GE(Find("btnUndo/buy").OnCanvas().Bounds().min.y,
             Find("HouseBanner").OnCanvas().Bounds().max.y);
+
+  TapLosingTiles(4);
+  Tap("btnSuperUndo");
+  Wait(0.7);
+  Shot("level_banner_shelf");
+}
+
+TEST_F(LevelFlow, EachTransitionShowsTheInterstitialOfItsPlacementAndTheBannerStaysInTheLevel) {
+  LaunchAt(40);
+  const auto roundTrip = [this](int placement, bool showInter) {
+    Models().InterstitialModel = {.types = {placement}};
+    const auto watchAnyAd = [this] {
+      Wait(6);
+      if (Shown("btnCloseAd")) Tap("btnCloseAd");
+    };
+    Enter({.uniqTileBoardModels = {{kSmallLayout, 3}}});
+    watchAnyAd();
+    TapWinningTiles(1);
+    EXPECT_TRUE(Shown("HouseBanner"));
+    GUIManager::Instance->HideGame(showInter);
+    EXPECT_FALSE(Shown("HouseBanner"));
+    watchAnyAd();
+  };
+  roundTrip(AdsType::INTER_PLAY_START, true);
+  roundTrip(AdsType::INTER_HOME, false);
+  roundTrip(AdsType::INTER_PLAY_START_CLOUD_OPEN, true);
+  roundTrip(AdsType::INTER_HOME, true);
+  EXPECT_THAT(
+      Events("ad_interstitial_show"),
+      ElementsAre(HasSubstr(R"("type":6)"), HasSubstr(R"("type":7)"), HasSubstr(R"("type":0)")));
 }
 
 TEST_F(LevelFlow, AMatchScoresForBothAndEndsOnceByItsClockBehindAFullHolder) {
@@ -353,6 +384,22 @@ TEST_F(LevelFlow, ALostConnectionStopsAMatch) {
   UntilBackHome();
   EXPECT_EQ(Player().Life, kFullLives);
   EXPECT_THAT(Events("play_pvp_end"), IsEmpty());
+}
+
+TEST_F(LevelFlow, TheLifeQuestAndSaleClocksEachHaveTheirOwnForm) {
+  LaunchAt(1);
+  auto& clock = Get<CountDownClock>("UserInfoUI");
+  clock.UpdateLifeClock(5'400'000);
+  EXPECT_EQ(clock.clock->GetText(), "90:00");
+  clock.UpdateGoldenTileQuestClock(61'000);
+  EXPECT_EQ(clock.clock->GetText(), "01 01");
+
+  Models().IAPSaleModel.SaleDurationAsHours = 2;
+  for (const auto& [elapsed, text] : {std::pair{3'535'000, "1:1:5"}, {8'000'000, "0:0:0"}}) {
+    GameController::Instance->timeStartSale = WallClock().Now() - elapsed;
+    clock.UpdateSaleClock();
+    EXPECT_EQ(clock.clock->GetText(), text);
+  }
 }
 
 TEST(ClockTexts, TheLevelClockRoundsHalvesToEvenAndNeverWraps) {

@@ -200,6 +200,38 @@ TEST_F(LevelControllerTest, ALargeBoardShrinksToFitAndFollowsTheWindow) {
   ExpectViewsMatchBoard();
 }
 
+TEST_F(LevelControllerTest, ATallBoardMakesWayForTheShelf) {
+  std::string layout = "#.#.#.#.#.#";
+  for (int row = 1; row < 9; ++row) layout += "\n...........\n#.#.#.#.#.#";
+  Start({layout});
+  const auto hiddenByShelf = [this] {
+    int hidden = 0;
+    for (const TileData* shelved : puzzle->TilesOnBoard()) {
+      const Rect cover = Rect::Around(puzzle->BoardPositionOf(*shelved), Tile::kSize - Vec2{1, 1});
+      for (const TileData* tile : puzzle->TilesOnBoard()) {
+        hidden += board().IsOnShelf(*shelved) && !board().IsOnShelf(*tile) &&
+                  cover.Overlaps(Rect::Around(puzzle->BoardPositionOf(*tile), Tile::kSize));
+      }
+    }
+    return hidden;
+  };
+
+  // Each round piles the shelf higher, while an undone tile is still on its way back.
+  for (int round = 0; round < 4; ++round) {
+    for (int kind = 0; kind < 4; ++kind) {
+      TileData& tile = *puzzle->TilesOnBoard().front();
+      tile.type = kind;
+      TapTile(tile);
+      Rest();
+    }
+    ASSERT_TRUE(puzzle->Undo(0) && puzzle->SuperUndo(0));
+    EXPECT_GT(hiddenByShelf(), 0);
+    Rest();
+    EXPECT_EQ(hiddenByShelf(), 0);
+    ExpectViewsMatchBoard();
+  }
+}
+
 TEST_F(LevelControllerTest, ALayoutThatDoesNotLoadIsNamedAndLeavesNothingToPlay) {
   LevelProperty level;
   level.boardProperties = {{.id = 4}};

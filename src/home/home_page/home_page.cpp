@@ -4,17 +4,15 @@
 
 #include "engine/text/localization.h"
 #include "foundation/constants.h"
+#include "home/frog/btn_frog.h"
 #include "home/golden_quest/golden_tile_quest_ui.h"
 #include "home/gui_manager.h"
+#include "level_screen/streak/btn_win_streak.h"
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
 #include "state/economy/app_utils.h"
 #include "state/economy/purchaser.h"
 #include "state/prefs/player_pref.h"
-
-#include "level_screen/streak/btn_win_streak.h"
-
-#include "home/frog/btn_frog.h"
 
 namespace pellora {
 
@@ -60,11 +58,8 @@ void HomePage::ShowOpenFeatures() {
 
   const auto& piggy = config.PiggyBankDataModel;
   BtnGoldReserve->SetActive(piggy.enabled && player.Level >= piggy.firstLevelToShow);
-
   btnWinStreak->SetActive(AppUtils::WinStreakEnable());
-
   btnFrog->SetActive(AppUtils::IsFrogEventEnable());
-
   BtnLucky->SetActive(AppUtils::IsLuckyEnable());
   BtnLeaderboard->SetActive(AppUtils::CanShowLeaderboard());
   BtnMail->SetActive(player.SCWeekReward.has_value());

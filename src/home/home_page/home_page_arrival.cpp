@@ -3,11 +3,10 @@
 #include "home/golden_quest/golden_tile_quest_ui.h"
 #include "home/gui_manager.h"
 #include "home/home_page/home_page.h"
+#include "level_screen/rewards/dialog_reward.h"
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
 #include "state/prefs/player_pref.h"
-
-#include "level_screen/rewards/dialog_reward.h"
 
 namespace pellora {
 namespace {

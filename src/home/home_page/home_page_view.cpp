@@ -2,13 +2,11 @@
 #include "engine/ui/layout_group.h"
 #include "foundation/kit/effects.h"
 #include "foundation/kit/side_button.h"
+#include "home/frog/btn_frog.h"
 #include "home/golden_quest/golden_tile_quest_ui.h"
 #include "home/home_page/home_page.h"
 #include "home/home_page/home_scenery.h"
-
 #include "level_screen/streak/btn_win_streak.h"
-
-#include "home/frog/btn_frog.h"
 
 namespace pellora {
 namespace {
@@ -53,9 +51,7 @@ void HomePage::Build() {
 
   Object& left = AddSideColumn(*bodyContent, "leftButtons", 72, anchor::kTopLeft);
   btnWinStreak = left.AddChild("btnWinStreak").Add<BtnWinStreak>();
-
   btnFrog = left.AddChild("btnFrog").Add<BtnFrog>();
-
   BtnLucky = AddSideButton(left, "BtnLucky", "icons/clover", "Lucky");
   BtnShare = AddSideButton(left, "BtnShare", "icons/share", "Share");
   BtnInvite = AddSideButton(left, "BtnInvite", "icons/friends", "Invite");

@@ -3,6 +3,7 @@
 #include "puzzle/play/level_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/log.h"
@@ -17,6 +18,10 @@ constexpr float kTopInsetInMatch = 245;
 constexpr float kSideMargins = 40;
 constexpr float kBoardAboveHolder = 52;
 constexpr float kShelfAboveHolder = 20;
+
+/// A row may lose this share of its height to the shelf, at this much a second.
+constexpr float kLargestSqueeze = 0.25f;
+constexpr float kSqueezeSpeed = 0.5f;
 
 constexpr float kDropTime = 0.6f;
 constexpr float kDropDelayPerCell = 0.025f;
@@ -99,12 +104,18 @@ float LevelController::HeightAboveHolder(float distance) const {
   return boardContainer->FromWorld(point).y;
 }
 
+void LevelController::LateUpdate() {
+  if (!IsInPlay()) return;
+  if (canvas->Size() != canvasSize_) FollowScreen();
+  if (squeeze_ < wantedSqueeze_ && !locked) MakeWayForShelf();
+}
+
 // The holders keep to the screen's edges and the board to its middle, so in a window that changes
 // its shape the tiles off the board would be left behind.
-void LevelController::LateUpdate() {
-  if (!IsInPlay() || canvas->Size() == canvasSize_) return;
+void LevelController::FollowScreen() {
   if (std::ranges::any_of(zList, &Tile::IsMoving)) return;
   FitToScreen();
+  squeeze_ = wantedSqueeze_ = SqueezeToClearShelf();
   for (const TileData* tile : TilesOnBoard()) {
     if (!locked) ViewOf(*tile).object().SetLocalPosition(BoardPositionOf(*tile));
   }
@@ -117,8 +128,37 @@ void LevelController::LateUpdate() {
   }
 }
 
+float LevelController::SqueezeToClearShelf() const {
+  const std::vector<TileData*> tiles = TilesOnBoard();
+  const float top = BoardTop();
+  float squeeze = 0;
+  for (const TileData* shelved : tiles) {
+    if (!board->IsOnShelf(*shelved)) continue;
+    const Vec2 obstacle = DealtPositionOf(*shelved);
+    for (const TileData* tile : tiles) {
+      const Vec2 at = DealtPositionOf(*tile);
+      if (board->IsOnShelf(*tile) || std::abs(at.x - obstacle.x) >= 2 * gridWidth) continue;
+      const float overlap = obstacle.y + Tile::kSize.y - at.y;
+      if (overlap > 0) squeeze = std::max(squeeze, overlap / (top - at.y));
+    }
+  }
+  return std::min(squeeze, kLargestSqueeze);
+}
+
+void LevelController::MakeWayForShelf() {
+  std::vector<TileData*> rows = TilesOnBoard();
+  std::erase_if(rows, [this](const TileData* tile) { return board->IsOnShelf(*tile); });
+  // A tile on its way back from an undo is bound for its place as it was.
+  const auto isMoving = [this](const TileData* tile) { return ViewOf(*tile).IsMoving(); };
+  if (std::ranges::any_of(rows, isMoving)) return;
+
+  squeeze_ = std::min(squeeze_ + kSqueezeSpeed * DeltaTime(), wantedSqueeze_);
+  for (const TileData* tile : rows) ViewOf(*tile).object().SetLocalPosition(BoardPositionOf(*tile));
+}
+
 void LevelController::LayOutBoard() {
   locked = true;
+  squeeze_ = wantedSqueeze_ = 0;
   boardCleared_ = false;
   outOfSpace_ = {};
   activeTiles.clear();
@@ -248,6 +288,13 @@ bool LevelController::IsLastTileTaken() const {
 }
 
 Vec2 LevelController::BoardPositionOf(const TileData& tile) const {
+  const Vec2 dealt = DealtPositionOf(tile);
+  return board->IsOnShelf(tile) ? dealt : Vec2{dealt.x, Lerp(dealt.y, BoardTop(), squeeze_)};
+}
+
+float LevelController::BoardTop() const { return board->GetBoardSize(gridWidth, gridHeight).y / 2; }
+
+Vec2 LevelController::DealtPositionOf(const TileData& tile) const {
   return board->GetBoardPosition(tile, gridWidth, gridHeight, offsetTile, superUndoPositionY)
       .Point();
 }

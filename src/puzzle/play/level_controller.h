@@ -133,9 +133,16 @@ class LevelController : public Component {
   void LateUpdate() override;
 
   void FitToScreen();
+  void FollowScreen();
   float ZoomFor(const Board& fitted) const;
   /// The height, in the space of `boardContainer`, of a point that far above the holder.
   float HeightAboveHolder(float distance) const;
+
+  /// Where the board puts a tile, before any squeeze.
+  Vec2 DealtPositionOf(const TileData& tile) const;
+  float BoardTop() const;
+  float SqueezeToClearShelf() const;
+  void MakeWayForShelf();
 
   void LayOutBoard();
   void AddView(TileData& tile);
@@ -185,6 +192,11 @@ class LevelController : public Component {
   float superUndoPositionY = 0;
   float boardScale_ = 1;
   Vec2 canvasSize_;
+
+  /// A tall board reaches down behind the shelf of the super undo. Once that is used, the rows
+  /// close up toward the board's top by this share of their distance, so that it hides no tile.
+  float squeeze_ = 0;
+  float wantedSqueeze_ = 0;
 };
 
 }  // namespace pellora

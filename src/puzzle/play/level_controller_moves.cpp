@@ -131,6 +131,7 @@ bool LevelController::SuperUndo(int player) {
     activeTiles.push_back(&tile);
     FlyBack(tile, player, kSuperUndoTime);
   }
+  wantedSqueeze_ = std::max(wantedSqueeze_, SqueezeToClearShelf());
   return true;
 }
 

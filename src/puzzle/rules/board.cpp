@@ -169,7 +169,7 @@ Board::Position Board::GetBoardPosition(const TileData& tile, float gridWidth, f
              dy * gridHeight + static_cast<float>(lowerTiles * kRoomPerLowerTile / 2)};
 
   if (tile.tileModes != TileModes::None) {
-    const bool shelved = tile.layer >= initLayerCount;
+    const bool shelved = IsOnShelf(tile);
     if (shelved) point.y = superUndoPositionY;
     float steps = 0;
     for (int layer = shelved ? initLayerCount : 0; layer < tile.layer; ++layer) {

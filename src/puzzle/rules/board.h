@@ -151,6 +151,8 @@ class Board {
   void NewGame(int uniqueTileCount, std::span<int> requiredTileIds = {},
                std::span<int> optionalTileIds = {});
 
+  bool IsOnShelf(const TileData& tile) const { return tile.layer >= initLayerCount; }
+
   /// Moves a random held tile onto the shelf above the holder, and answers it; null when the holder
   /// is empty. No `StackEnd` may follow for a move that this cuts short.
   TileData* SuperUndo(int player);
