@@ -215,6 +215,16 @@ TEST_F(LeaderboardFlow, TheWeeklyBoardShowsEachWeeksScoreAndExplainsItself) {
   }
 }
 
+TEST_F(LeaderboardFlow, APrizeAnnouncedOnTheHomePageBringsItsMailAtOnce) {
+  Link().OnFrame.Raise(R"(42["week_reward",{"rank":51}])");
+  Until("BtnMail");
+
+  // A rank without a prize is never granted, and so stays held.
+  Link().OnFrame.Raise(R"(42["claim",{"status":0}])");
+  Wait(0.1);
+  EXPECT_FALSE(Shown("BtnMail"));
+}
+
 TEST_F(LeaderboardFlow, TheWeeklyPrizeWaitsUntilItIsClaimedAndIsPaidOnce) {
   ScoreStreak(99);
   EXPECT_FALSE(Shown("BtnMail"));
@@ -236,7 +246,7 @@ TEST_F(LeaderboardFlow, TheWeeklyPrizeWaitsUntilItIsClaimedAndIsPaidOnce) {
   EXPECT_EQ(SavedPlayer().Coin, coins + 1000);
   EXPECT_FALSE(Shown("BtnMail") || Shown("DialogMail"));
   UntilGone("DialogReward");
-  EXPECT_EQ(Player().CollectedCoin, 0) << "it would be presented again";
+  EXPECT_EQ(Player().CollectedCoin, 0) << "the next arrival would present it";
 
   ConnectionManager::Instance->Send(CSWeekRewardGift{});
   UntilText("You have received gift before !!!");

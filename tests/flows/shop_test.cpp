@@ -96,6 +96,14 @@ TEST_F(ShopFlow, AnOfferIsGrantedOnceAndOnlyCoinPacksComeBack) {
                                   "coins_1800", "coins_4000", "coins_9000"));
 }
 
+TEST_F(ShopFlow, TheEndOfAdsTakenOnTheHomePageLeavesTheShop) {
+  LaunchAt(7);
+  Tap("BtnRemoveAd");
+  OpenShop();
+  Tap("DialogIAP/BtnMore");
+  EXPECT_THAT(Rows(), testing::Not(testing::Contains("no_ads")));
+}
+
 TEST_F(ShopFlow, InASaleEachRowPromisesWhatItGrants) {
   LaunchAt(7);
   RemoteConfigManager::Instance().IAPSaleModel.SalePromotion = 1.3337f;
@@ -109,16 +117,22 @@ TEST_F(ShopFlow, InASaleEachRowPromisesWhatItGrants) {
   EXPECT_EQ(TextOf(kStarter + "/TxtSaleOriginal"), "600");
   EXPECT_EQ(TextOf(kStarter + "/TxtSaleValue"), "800");
   EXPECT_EQ(TextOf("coins_300/TxtCoin"), "300");
-  EXPECT_FALSE(Shown("coins_300/TxtSaleValue"));
+  EXPECT_TRUE(Shown(kStarter + "/Sale"));
+  EXPECT_FALSE(Shown("coins_300/Sale"));
   Buy(kStarter);
   OpenShop();
   Buy("coins_300");
   EXPECT_EQ(SavedPlayer().Coin, 1100);
 
   OpenShop();
+  RemoteConfigManager::Instance().IAPSaleModel.SalePromotion = 0.5f;
+  Wait(0.1);
+  EXPECT_FALSE(Shown("Sale")) << "a factor that takes coins away is no sale";
+  EXPECT_EQ(TextOf("explorer_bundle/TxtCoinNormal"), "800");
+
   WallClock().Advance(kMsPerDay);
   Wait(0.1);
-  EXPECT_FALSE(Shown("Sale"));
+  EXPECT_TRUE(Shown("DialogIAP/front/Title/text"));
   EXPECT_EQ(TextOf("explorer_bundle/TxtCoinNormal"), "1600");
 }
 

@@ -7,7 +7,6 @@
 #include "foundation/kit/kit.h"
 #include "foundation/widgets/cloud.h"
 #include "home/daily/daily_steps.h"
-#include "home/daily/month_calendar.h"
 #include "home/gui_manager.h"
 #include "level_screen/rewards/dialog_reward.h"
 #include "state/ads/ads_manager.h"
@@ -46,8 +45,9 @@ void DailyPage::Awake() {
   PlayerPref::Instance().DailyQuestCompleted.Ensure();
   PlayerPref::Instance().DailyQuestUnlocked.Ensure();
 
-  monthCalendar->delegate_ondayselected = monthCalendar->delegate_onmonthchanged =
-      monthCalendar->delegate_onnowday = [this](const auto&) { ShowSelectedDay(); };
+  monthCalendar->delegate_ondayselected = std::bind_front(&DailyPage::dayUpdated, this);
+  monthCalendar->delegate_onmonthchanged = std::bind_front(&DailyPage::monthUpdated, this);
+  monthCalendar->delegate_onnowday = std::bind_front(&DailyPage::backHome, this);
   today_ = WallClock().Today();
   monthCalendar->initMonthCalendar();
   Wire(*btnPlay, &DailyPage::Play);
@@ -92,10 +92,9 @@ void DailyPage::ShowTerms() {
                                             Localize("to unlock daily puzzles")));
 }
 
-void DailyPage::ShowSelectedDay() {
-  const Date date = monthCalendar->currentTime;
+void DailyPage::dayUpdated(const MonthCalendar::TimeObj& time) {
   current->SetText(
-      fmt::format("{} {}", date.day, MonthCalendar::getMonthStringFromNumber(date.month)));
+      fmt::format("{} {}", time.day, MonthCalendar::getMonthStringFromNumber(time.month)));
   RefreshButtonPlay();
 }
 

@@ -4,12 +4,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/kit/palette.h"
+#include "home/daily/month_calendar.h"
 
 namespace pellora {
 
 class DailySteps;
-class MonthCalendar;
 
 /// The page of daily puzzles, one for each day. Today's is free; a missed day is unlocked for coins
 /// or for an ad.
@@ -18,13 +17,13 @@ class DailyPage : public Component {
   /// The first one.
   static inline Handle<DailyPage> Instance;
 
-  // The colours of the days' numbers.
+  // The colours of the days' numbers, which `Build` matches to the calendar's preset.
   Color selectedColor = kWhite;
-  Color pastColor = palette::kInk;
-  Color futureColor = Color::Hex(0xC4AE8C);
-  Color completedColor = Color::Hex(0x3A9A20);
-  Color bubbleColor = palette::kNeutral.main;  ///< Today, and the circle of the selected day.
-  Color unlockColor = Color::Hex(0xE8780C);
+  Color pastColor;
+  Color futureColor;
+  Color completedColor;
+  Color bubbleColor;  ///< Today, and the circle of the selected day.
+  Color unlockColor;
 
   static bool IsCompleted(Date date);
 
@@ -35,6 +34,7 @@ class DailyPage : public Component {
 
  private:
   void Build() override;
+  void TakeDayColors(const MonthCalendarStyle& style);
   void BuildWinRewards(Object& footer);
   void BuildPlayButtons();
   void BuildLock(Object& parent);
@@ -45,8 +45,12 @@ class DailyPage : public Component {
   void OnDisable() override;
 
   void ShowTerms();
-  void ShowSelectedDay();
   void RefreshButtonPlay();
+
+  // The calendar's callbacks. Turning the month, or back to today, selects another day too.
+  void dayUpdated(const MonthCalendar::TimeObj& time);
+  void monthUpdated(const MonthCalendar::TimeObj& time) { dayUpdated(time); }
+  void backHome(const MonthCalendar::TimeObj& time) { dayUpdated(time); }
 
   /// Whether the page is the current one, with nothing in front of it.
   static bool IsInView();

@@ -2,7 +2,6 @@
 #include "foundation/kit/kit.h"
 #include "home/daily/daily_page.h"
 #include "home/daily/daily_steps.h"
-#include "home/daily/month_calendar.h"
 
 namespace pellora {
 
@@ -21,9 +20,18 @@ void DailyPage::Build() {
   content_ = object().AddChild("content", Stretched());
   steps_ = content_->AddChild("DailySteps", {{0, 296}, {668, 144}}).Add<DailySteps>();
   monthCalendar = content_->AddChild("MonthCalendar", {.at = {0, -76}}).Add<MonthCalendar>(*this);
+  TakeDayColors(MonthCalendarStyle::Of(monthCalendar->current_UiStyle));
   BuildWinRewards(*monthCalendar->object().Find("Footer"));
   BuildPlayButtons();
   BuildLock(object());
+}
+
+void DailyPage::TakeDayColors(const MonthCalendarStyle& style) {
+  pastColor = style.color_dayTextLocked;
+  futureColor = style.color_dayTextFeature;
+  completedColor = style.color_dayTextCompleted;
+  bubbleColor = style.color_bubbleSelectionMarker;
+  unlockColor = style.color_dayTextUnlocked;
 }
 
 void DailyPage::BuildWinRewards(Object& footer) {

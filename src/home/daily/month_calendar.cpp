@@ -42,9 +42,23 @@ void MonthCalendar::initMonthCalendar() {
 }
 
 void MonthCalendar::refreshCalendar() {
+  updateCalendar();
+  markSelectionDay();
+}
+
+void MonthCalendar::updateCalendar() {
   for (int slot = 0; slot < max_day_slots; ++slot) DrawSlot(slot);
   label_year->SetText(std::to_string(currentTime.year));
   label_month->SetText(getMonthStringFromNumber(currentTime.month));
+}
+
+void MonthCalendar::markSelectionDay() {
+  if (DailyPage::CanSelect(currentTime)) {
+    const Slot& parts = slots_[currentTime.dayOffset + currentTime.day - 1];
+    parts.circle->SetEnabled(true);
+    parts.circle->color = page_.bubbleColor;
+    parts.number->color = page_.GetTextColor(currentTime, /*selected=*/true);
+  }
   label_dayOfWeek->SetText(Localize(currentTime.dayOfWeek));
   label_dayNumber->SetText(std::to_string(currentTime.day));
 }
@@ -61,11 +75,9 @@ void MonthCalendar::DrawSlot(int slot) {
   parts.button->SetActive(exists);
   if (!exists) return;
 
-  const bool selected = date.day == currentTime.day && DailyPage::CanSelect(date);
-  parts.circle->SetEnabled(selected);
-  parts.circle->color = page_.bubbleColor;
+  parts.circle->SetEnabled(false);
   parts.number->SetText(std::to_string(date.day));
-  parts.number->color = page_.GetTextColor(date, selected);
+  parts.number->color = page_.GetTextColor(date, /*selected=*/false);
   parts.doneMark->SetActive(DailyPage::IsCompleted(date));
   parts.plate->opacity = date > WallClock().Today() ? kFuturePlateOpacity : 1;
 }

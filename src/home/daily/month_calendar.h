@@ -34,6 +34,7 @@ class MonthCalendar : public Component {
 
   explicit MonthCalendar(const DailyPage& page) : page_(page) {}
 
+  MonthCalendarStyle::COLORS_TYPE current_UiStyle = MonthCalendarStyle::COLORS_TYPE::RED_CARPET;
   TimeObj currentTime;
   Delegate delegate_ondayselected;
   Delegate delegate_onmonthchanged;
@@ -41,6 +42,8 @@ class MonthCalendar : public Component {
 
   /// Wires the buttons, and shows today.
   void initMonthCalendar();
+
+  /// Redraws the days, whose states may have changed.
   void refreshCalendar();
   void ReturnToToday();
 
@@ -63,12 +66,16 @@ class MonthCalendar : public Component {
 
   /// The day of the shown month in that slot. Blank slots give a day that the month does not have.
   Date DateIn(int slot) const;
+
+  /// Draws the shown month and its name, with no day marked.
+  void updateCalendar();
   void DrawSlot(int slot);
+  void markSelectionDay();
+
   void SelectSlot(int slot);
   void TurnMonth(int months);
   void Show(Date date, const Delegate& changed);
 
-  MonthCalendarStyle::COLORS_TYPE current_UiStyle = MonthCalendarStyle::COLORS_TYPE::RED_CARPET;
   Handle<Button> btn_nextMonth;
   Handle<Button> btn_prevMonth;
   Handle<Button> btn_calendar;

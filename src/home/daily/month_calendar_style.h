@@ -5,7 +5,7 @@
 
 namespace pellora {
 
-/// The colours of a calendar's frame. Those of its days come from the daily page.
+/// The colours of a calendar.
 struct MonthCalendarStyle {
   enum class COLORS_TYPE { GREEN_SEA, RED_CARPET, ORANGE_JUICE, GOOGLE_MATERIAL };
 
@@ -13,6 +13,13 @@ struct MonthCalendarStyle {
   Color color_subheader;
   Color color_body;
   Color color_footer;
+  Color color_plate;           ///< The tint of the plate under each day.
+  Color color_dayTextNormal;   ///< The weekdays over the columns.
+  Color color_dayTextLocked;   ///< A missed day.
+  Color color_dayTextFeature;  ///< A day that is yet to come.
+  Color color_dayTextCompleted;
+  Color color_dayTextUnlocked;
+  Color color_bubbleSelectionMarker;
   Color color_year;
   Color color_month;
   Color color_day;
@@ -21,8 +28,11 @@ struct MonthCalendarStyle {
   Color color_ButtonLeft;
   Color color_Home;
 
-  /// Colours the parts of `calendar`, which it finds by their names, in a preset.
-  static void changeUIStyle(COLORS_TYPE style, const Object& calendar);
+  static MonthCalendarStyle Of(COLORS_TYPE style);
+
+  /// Colours the parts of `calendar`, which it finds by their names, in a preset. The days' numbers
+  /// change with their states, and are left to the daily page.
+  static void changeUIStyle(COLORS_TYPE style, Object& calendar);
 };
 
 }  // namespace pellora

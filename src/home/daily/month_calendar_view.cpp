@@ -37,8 +37,7 @@ void MonthCalendar::BuildHeader() {
                  {.text = kColumnNames[column],
                   .at = {ColumnX(column), 0},
                   .size = {80, 34},
-                  .fontSize = 23,
-                  .color = palette::kWarn.lip});
+                  .fontSize = 23});
   }
 
   Object& header = kit::Picture(object(), "Header", "daily/binding", {.at = {0, 248}}).object();

@@ -50,6 +50,10 @@ void HomePage::Start() {
 void HomePage::Update() {
   // The shop sells the same offer while this page is on show.
   if (PlayerPref::Instance().NoAdsPurchased) BtnRemoveAd->SetActive(false);
+
+  // Likewise, the server announces a weekly prize at any time.
+  const bool prizeHeld = PlayerPref::Instance().SCWeekReward.has_value();
+  if (std::exchange(prizeHeld_, prizeHeld) != prizeHeld) BtnMail->SetActive(prizeHeld);
 }
 
 void HomePage::ShowOpenFeatures() {

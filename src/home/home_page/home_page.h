@@ -101,6 +101,9 @@ class HomePage : public Component {
   int piggyRequest = 0;
 
   RoutineHandle arrival_;
+
+  /// As of the last frame, so that `HideBtnMail` is not undone while the same prize is held.
+  bool prizeHeld_ = false;
 };
 
 }  // namespace pellora

@@ -2,7 +2,6 @@
 
 #include "home/gui_manager.h"
 #include "home/shop/localize_pricing.h"
-#include "state/economy/app_utils.h"
 #include "state/economy/purchaser.h"
 
 namespace pellora {
@@ -12,17 +11,14 @@ void BaseIAPOffer::Awake() {
 }
 
 void BaseIAPOffer::Update() {
-  if (inSale_ != AppUtils::IsInSaleTime() || grantedCoins_ != Purchaser::CoinsOf(offer_)) {
-    SetInAppPurchaseInfo(offer_);
-  }
+  if (grantedCoins_ != Purchaser::CoinsOf(offer_)) SetInAppPurchaseInfo(offer_);
 }
 
 void BaseIAPOffer::SetInAppPurchaseInfo(const InAppPurchaseInfo& info) {
   offer_ = info;
-  inSale_ = AppUtils::IsInSaleTime();
   grantedCoins_ = Purchaser::CoinsOf(info);
   TxtPrice->Show(info);
-  Sale->SetActive(inSale_);
+  Sale->SetActive(IsRaised());
 }
 
 void BaseIAPOffer::Choose() {

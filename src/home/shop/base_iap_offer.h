@@ -23,10 +23,10 @@ class BaseIAPOffer : public Component {
   void BuildPrice(Vec2 at);
 
   /// As of the last filling.
-  bool InSale() const { return inSale_; }
   int GrantedCoins() const { return grantedCoins_; }
 
-  Handle<Image> Sale;
+  /// Whether a sale adds to this offer's coins. Only then does the row speak of one.
+  bool IsRaised() const { return grantedCoins_ > offer_.coin; }
 
  private:
   void Awake() override;
@@ -36,9 +36,9 @@ class BaseIAPOffer : public Component {
 
   Handle<LocalizePricing> TxtPrice;
   Handle<Button> BtnBuy;
+  Handle<Image> Sale;
 
   InAppPurchaseInfo offer_;
-  bool inSale_ = false;
   int grantedCoins_ = 0;
 };
 

@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace pellora {
 namespace {
 
 constexpr std::string_view kBestValueId = "velkin.pellora.starterbundle";
-constexpr int kChestLooks = 5;
+
+/// The chest's skin for each `coinSprite`, from 1.
+constexpr const char* skeletonDataAssets[] = {"Chest1", "Chest2", "Chest3", "Chest4", "Chest5"};
 
 /// Spreads the contents of a bundle that has no infinity life.
 constexpr float kRoomyGap = 20;
@@ -27,15 +30,16 @@ void SpecialOfferItem::ShowLooks(const InAppPurchaseInfo& info) {
   const Sprite background = FindSprite(fmt::format("shops/Background{}", info.backgroundSprite));
   if (background) Title->sprite = background;
   TxtName->SetText(info.name);
-  BestValue->SetActive(info.id == kBestValueId && !InSale());
-  skeleton->SetSkin(fmt::format("Chest{}", std::clamp(info.coinSprite, 1, kChestLooks)));
+  BestValue->SetActive(info.id == kBestValueId && !IsRaised());
+  const int look = std::clamp<int>(info.coinSprite, 1, std::size(skeletonDataAssets));
+  skeleton->SetSkin(skeletonDataAssets[look - 1]);
   skeleton->Play("Full", {.loop = true});
 }
 
 void SpecialOfferItem::ShowCoins(const InAppPurchaseInfo& info) {
-  GoNormal->SetActive(!InSale());
-  GoSale->SetActive(InSale());
-  TxtCoinNormal->SetText(std::to_string(info.coin));
+  GoNormal->SetActive(!IsRaised());
+  GoSale->SetActive(IsRaised());
+  TxtCoinNormal->SetText(std::to_string(GrantedCoins()));
   TxtSaleOriginal->SetText(std::to_string(info.coin));
   TxtSaleValue->SetText(std::to_string(GrantedCoins()));
 }
