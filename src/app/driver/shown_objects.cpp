@@ -29,13 +29,17 @@ const Object* PressHandlerOf(const Object* object) {
   return object;
 }
 
+void CollectShown(Object& object, std::vector<Object*>& objects) {
+  if (!object.ActiveInTree()) return;
+  objects.push_back(&object);
+  for (const auto& child : object.Children()) CollectShown(*child, objects);
+}
+
 }  // namespace
 
 std::vector<Object*> All() {
   std::vector<Object*> objects;
-  Stage::Current().Root().Visit([&objects](Object& object) {
-    if (object.ActiveInTree()) objects.push_back(&object);
-  });
+  CollectShown(Stage::Current().Root(), objects);
   return objects;
 }
 

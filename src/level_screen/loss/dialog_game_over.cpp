@@ -100,10 +100,8 @@ void DialogGameOver::OnAdResult(AdResult result) {
 }
 
 void DialogGameOver::Continue() {
-  if (playType != PlayType::PvP) {
-    PlayerPref::Instance().IncreaseLives(1);
-    PlayerPref::Instance().Save();
-  }
+  if (playType != PlayType::PvP) PlayerPref::Instance().IncreaseLives(1);
+  PlayerPref::Save();
   Hide();
   LevelGui::Instance->PlayOn(type, playOnType == PlayOnType::TYPE_COIN);
 }

@@ -76,7 +76,7 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
   read.Scalar("tile_velocity", manager.TileVelocity, 200, check::Positive);
   read.Scalar("golden_tile_quest_duration", manager.GoldenTileQuestDurationAsDay, 3,
               check::Positive);
-  read.Scalar("diamond_win_earning", manager.DiamondWinEarning, 1);
+  read.Scalar("diamond_win_earning", manager.DiamondWinEarning, 1, check::Amount);
   read.Scalar("EnableSecondFullRandomLevels", config.enableSecondLevels, true);
   read.Scalar("paint_tutorial_enable", manager.PaintTutorialEnable, true);
   read.Scalar("reward_unlock_previous_daily_quest_enable",
@@ -86,12 +86,12 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
              check::LevelChest);
   read.Model("golden_tile_quest", manager.GoldenTileQuestConfig, "GoldenTileQuestConfigDataModel",
              check::GoldenQuest);
-  read.Model("in_app_purchase", manager.InAppPurchaseConfig, "NewInAppModels");
+  read.Model("in_app_purchase", manager.InAppPurchaseConfig, "NewInAppModels", check::Offers);
   read.Model("content_chest_data", manager.ContentChestDataConfig, "ContentChestConfigDataModel",
              check::Journey);
-  read.Model("coin_economy_model", manager.CoinEconomyModel, "CoinEconomyModel");
+  read.Model("coin_economy_model", manager.CoinEconomyModel, "CoinEconomyModel", check::Economy);
   read.Model("decor_tutorial_config_model", manager.DecorTutorialConfigModel,
-             "DecorTutorialConfigModel");
+             "DecorTutorialConfigModel", check::DecorTutorial);
   read.Model("full_random_levels", config.levels, "FullRandomLevels", check::FirstLevels);
   read.Model("second_full_random_levels", config.secondLevels, "SecondFullRandomLevels",
              check::Levels);
@@ -114,17 +114,19 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
   read.Model("lucky_win_model", manager.LuckyWinChainConfigDataModel, "LuckyWinModel",
              check::LuckyChain);
   read.Model("play_on_ads_model", manager.PlayOnAdsModel, "PlayOnAdsModel");
-  read.Model("animation_time_model", manager.AnimationTimeModel, "AnimationTimeModel");
-  read.Model("refill_life_model", manager.RefillLifeModel, "RefillLifeModel");
+  read.Model("animation_time_model", manager.AnimationTimeModel, "AnimationTimeModel",
+             check::AnimationTimes);
+  read.Model("refill_life_model", manager.RefillLifeModel, "RefillLifeModel", check::LivesForAd);
   read.Model("win_streak_model", manager.WinStreakModel, "WinStreakConfigData", check::WinStreak);
-  read.Model("shuffle_config_model", manager.ShuffleConfigModel, "ShuffleConfigDataModel");
+  read.Model("shuffle_config_model", manager.ShuffleConfigModel, "ShuffleConfigDataModel",
+             check::ShufflesForAd);
   read.Model("win_streak_x2_config", manager.WinStreakX2ConfigModel, "WinStreakX2ConfigData");
   read.Model("shuffle_algo_model", manager.ShuffleAlgoModel, "ShuffleAlgoModel");
   read.Model("rate_us_model", manager.RateUsModel, "RateUsModel");
   read.Model("frog_model", manager.FrogEventDataModel, "FrogEventDataModel", check::FrogEvent);
   read.Model("short_names", manager.ShortNameModel, "ShortNames");
   read.Model("leader_board_model", manager.LeaderboardDataModel, "LeaderBoardModel");
-  read.Model("btn_share_enabled", manager.ShareFBModel, "ShareFBModel");
+  read.Model("btn_share_enabled", manager.ShareFBModel, "ShareFBModel", check::Sharing);
   read.Model("force_update_model", manager.ForceUpdateModel, "ForceUpdateDataModel");
   read.Model("banner_model", manager.BannerModel, "BannerDataModel");
   read.Model("week_score_reward_model", manager.WeekScoreRewardModel, "WeekScoreRewardModel",

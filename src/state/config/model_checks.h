@@ -25,6 +25,14 @@ class Layouts {
 void Positive(const int& value, Layouts&);
 void Positive(const float& value, Layouts&);
 
+void Amount(const int& value, Layouts&);
+void Economy(const CoinEconomyModel& model, Layouts&);
+void Offers(const OrderedMap<std::string, InAppPurchaseInfo>& offers, Layouts&);
+void DecorTutorial(const DecorTutorialConfigModel& model, Layouts&);
+void LivesForAd(const RefillLifeModel& model, Layouts&);
+void ShufflesForAd(const ShuffleConfigModel& model, Layouts&);
+void Sharing(const ShareFBModel& model, Layouts&);
+void AnimationTimes(const AnimationTimeModel& model, Layouts&);
 void FirstLevels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts);
 void Levels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts);
 void DailyPuzzles(const MonthlyQuestModel& model, Layouts& layouts);
