@@ -183,7 +183,7 @@ TEST_F(ResultsFlow, TheRatePromptWaitsForTheChestsAndEachClaimIsReported) {
   EXPECT_TRUE(Shown("DialogRateUs"));
   Quit();
   EXPECT_THAT(dataFolder.Read("analytics.jsonl"),
-              testing::ContainsRegex("claim_chest[^\n]*\"level\":3.*claim_chest"));
+              testing::ContainsRegex("claim_chest[^\n]*\"level\":\"3\".*claim_chest"));
 }
 
 TEST_F(ResultsFlow, WithEverythingPaintedDiamondsAreWonButNeverShown) {
