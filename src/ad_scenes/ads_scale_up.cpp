@@ -46,6 +46,7 @@ void AdsScaleUp::OnBtnStartClick() {
 
   err->SetActive(false);
   form_->SetActive(false);
+  scenery_->SetActive(false);
   paintController->LoadScaleUpItem(*picture, colour, *wait, *growth);
 }
 

@@ -28,6 +28,8 @@ class AdsScaleUp : public RecordingScene {
   Handle<InputField> delay;
   Handle<InputField> scaleUp;
   Handle<Text> err;
+  /// Behind the form, until there is a picture.
+  Handle<Object> scenery_;
   Handle<Object> form_;
   Handle<Button> btnShowForm_;
 };

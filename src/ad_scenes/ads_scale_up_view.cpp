@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kFieldLetters = 8;
 
+/// Shows wherever an item has yet to grow in, such as the sea behind the beach.
+constexpr Color kBareGround = Color::Hex(0xF8E2B4);
+
 InputField& AddField(Object& panel, std::string name, const std::string& label,
                      std::string_view icon, const std::string& example, float y) {
   kit::Picture(panel, "icon", icon, {{-222, y}, {64, 64}});
@@ -25,7 +28,8 @@ InputField& AddField(Object& panel, std::string name, const std::string& label,
 
 void AdsScaleUp::BuildContent() {
   Object& root = object();
-  kit::Background(root, "background", "Bg/bg_0");
+  kit::Backdrop(root, kBareGround);
+  scenery_ = kit::Background(root, "scenery", "Bg/bg_0").object();
   paintController = root.AddChild("paintController").Add<PaintController>();
 
   Object& cover = root.AddChild("btnShowForm", Stretched());

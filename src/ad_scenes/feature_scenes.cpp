@@ -6,6 +6,7 @@
 #include "home/lucky/lucky_win_group.h"
 #include "level_screen/level_gui.h"
 #include "level_screen/match/dialog_pvp_complete.h"
+#include "level_screen/theme_cycle.h"
 #include "state/prefs/player_pref.h"
 
 namespace pellora {
@@ -23,12 +24,13 @@ constexpr Scores kSampleScores[] = {{42, 33}, {27, 39}, {36, 36}};
 }  // namespace
 
 void NewScene::BuildContent() {
-  still_ = kit::Background(object(), "still", "Bg/bg_0").object();
+  still_ = kit::Background(object(), "still", "Bg/bg_0");
   levelGui = AddScreen<LevelGui>("LevelGui");
   levelGui->SetActive(false);
 }
 
 Routine NewScene::PlayLevels() {
+  still_->sprite = SelectedTheme();
   co_await Seconds(kStillSeconds);
   PlayerPref::Instance().Coin = kFilmingCoins;
   still_->SetActive(false);

@@ -3,6 +3,7 @@
 #include "ad_scenes/recording_scene.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 
 // The scenes that run one piece of the real game by itself, with no UI owner.
 
@@ -21,7 +22,8 @@ class NewScene : public RecordingScene {
   Routine PlayLevels();
 
   Handle<LevelGui> levelGui;
-  Handle<Object> still_;
+  /// The level's background, before the level.
+  Handle<Image> still_;
 };
 
 /// A chest that opens at the press of a button.

@@ -1,7 +1,6 @@
 #include "ad_scenes/paint_controller.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "home/decoration/building_art.h"
@@ -9,7 +8,8 @@
 namespace pellora {
 namespace {
 
-/// By picture, the items that stand from the start of a scale-up show.
+/// By picture, the items that stand from the start of a scale-up show. The buildings are ordered so
+/// that none of these rests on an item that comes later.
 const std::vector<int> kBareRooms[] = {
     {0, 2}, {0, 1, 4, 6, 7, 12}, {0, 1, 13}, {0, 1, 9}, {0, 3, 6, 7},
 };
@@ -40,7 +40,8 @@ void PaintController::LoadPictureWithIndex(int index) {
 }
 
 void PaintController::AddItem(const BuildingConfig& config, const BuildingItem& item) {
-  auto& view = BuildingItemControl::AddTo(*content, config, item, 0, /*isBackground=*/true);
+  auto& view = BuildingItemControl::AddTo(*content, buildingItemTemplate, config, item, 0,
+                                          /*isBackground=*/true);
   // A build-type building keeps its unpainted look under another name.
   if (const Sprite sketch = FindSprite(GetItemPath(config, item, 0))) {
     view.content->sprite = sketch;
@@ -105,13 +106,8 @@ Vec2 PaintController::GetUpgradePosition(int itemIndex) const {
 }
 
 std::vector<int> PaintController::GetItemColors(int itemIndex) const {
-  std::vector<int> colours;
-  if (const auto* view = ItemAt(itemIndex)) {
-    for (const std::string& option : view->buildingItem->options) {
-      colours.push_back(std::atoi(option.c_str()));
-    }
-  }
-  return colours;
+  const auto* view = ItemAt(itemIndex);
+  return view ? building_art::OptionsOf(*view->buildingItem) : std::vector<int>{};
 }
 
 }  // namespace pellora

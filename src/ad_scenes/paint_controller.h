@@ -56,6 +56,7 @@ class PaintController : public Component {
   Routine Reveal();
 
   Handle<Object> content;
+  Template buildingItemTemplate = BuildingItemControl::Fill;
   float pictureScale_;
   float fadeTime;
   float timeDelay = 0;

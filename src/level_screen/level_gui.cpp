@@ -41,11 +41,6 @@ void Log(const std::string& event, const EventParameters& parameters) {
   AnalyticsManager::Instance().Log(event, parameters);
 }
 
-Sprite SelectedTheme() {
-  const Sprite picture = ResourceExtension::GetThemeBlur(PlayerPref::Instance().SelectedThemeId);
-  return picture ? picture : ResourceExtension::GetThemeBlur(0);
-}
-
 }  // namespace
 
 void LevelGui::Awake() {

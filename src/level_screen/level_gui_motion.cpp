@@ -6,6 +6,7 @@
 #include "foundation/pools/pool_manager.h"
 #include "foundation/pools/pool_particle.h"
 #include "level_screen/level_gui.h"
+#include "level_screen/level_ui_owner.h"
 #include "level_screen/player_cards.h"
 #include "level_screen/pvp_score_panel.h"
 #include "state/ads/ads_controller.h"
@@ -58,7 +59,8 @@ void LevelGui::ResetGui() {
   const bool match = IsMatch();
   ParkAboveScreen(goldenUI, !match && levelProperty.goldenTileQuest);
   ParkAboveScreen(topPannel, !match);
-  ParkAboveScreen(btnSetting, !match);
+  // The settings belong to the UI owner.
+  ParkAboveScreen(btnSetting, !match && LevelUiOwner::Find());
   ParkAboveScreen(myProfile, match);
   ParkAboveScreen(opProfile, match);
   ParkAboveScreen(score, match);

@@ -8,6 +8,7 @@
 #include "home/decoration/pic_gallery.h"
 #include "home/decoration/taviq_page.h"
 #include "state/config/remote_config_manager.h"
+#include "state/network/user_info.h"
 #include "state/prefs/player_pref.h"
 
 namespace pellora {
@@ -220,6 +221,30 @@ TEST_F(DecorationFlow, AfterTheLastBuildingTheGameWaitsUntilAnotherIsAdded) {
   EXPECT_EQ(SpriteOf("10_sofa"), "buildings/building_lounge/10_sofa_0");
 }
 
+TEST_F(DecorationFlow, AnAccountThatIsFurtherBackEndsTheWaitAndGivesTheBarBack) {
+  ConfigureSmallBuildings(2);
+  LaunchWith(0, [](PlayerPref& player) {
+    player.CurrentBuidingIndex = 1;
+    player.PaintProcess = player.DictDecor.Ensure()["1"] = {{"01_wall", 1}, {"10_sofa", 1}};
+    player.IsWaitingNewPicture = true;
+  });
+  Open("TabDecor");
+  Paint("10_sofa", 2);
+  Wait(1);
+  ASSERT_TRUE(Shown("btnDone") && Player().IsWaitingNewPicture);
+  ASSERT_FALSE(Reachable("TabHome"));
+
+  UserInfo account{.level = kQuietLevel};
+  account.sequence = Player().Sequence;
+  account.dictDecor.emplace()["0"] = {{"10_sofa", 3}};
+  Player().Restore(account);
+  Tap("TabHome");
+  Relaunch();
+  Open("TabDecor");
+  EXPECT_EQ(Player().CurrentBuidingIndex, 0);
+  EXPECT_EQ(SpriteOf("10_sofa"), "buildings/building_lounge/10_sofa_3");
+}
+
 TEST_F(DecorationFlow, ThePageFollowsWhateverAccountArrives) {
   LaunchWith(50);
   Open("TabDecor");
@@ -332,7 +357,8 @@ TEST_F(DecorationFlow, TheGalleryHoldsOnlyFinishedBuildingsThatExist) {
 TEST_F(DecorationFlow, AnItemOffThePageIsPaintedForShowAndSavesNothing) {
   LaunchWith(0);
   Object& picture = Stage::Current().Scene().AddChild("picture");
-  auto& cat = BuildingItemControl::AddTo(picture, *building_art::Find(0), ItemsOf(0)[15], 0,
+  auto& cat = BuildingItemControl::AddTo(picture, BuildingItemControl::Fill, *building_art::Find(0),
+                                         ItemsOf(0)[15], 0,
                                          /*isBackground=*/true);
   int finished = 0;
   cat.onPainted.Subscribe(cat, [&finished] { ++finished; });

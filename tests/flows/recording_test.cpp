@@ -52,10 +52,19 @@ class RecordingFlow : public FlowTest {
   }
 
   void MakeOver() {
+    std::vector<int> expected;
+    auto& collected = UntilPlayable().OnTileCollect;
+    const auto screensOwn = collected;
+    collected = [&](int player, Tile& view, TileData& tile, int place) {
+      if (place == 0) expected.push_back(tile.type % 3 + 1);
+      screensOwn(player, view, tile, place);
+    };
     TapWinningTiles(27);
     Wait(2);
-    const std::vector<int> half = Colours();
-    EXPECT_EQ(std::ranges::find(half, 0) - half.begin(), 9);
+    collected = screensOwn;
+    EXPECT_EQ(expected.size(), 9u);
+    expected.resize(Colours().size());
+    EXPECT_EQ(Colours(), expected);
     Shot("ads_make_over");
     WinLevel();
     Tap("btnDone");
@@ -144,6 +153,7 @@ class RecordingFlow : public FlowTest {
   void WinALevel() {
     UntilPlayable();
     EXPECT_EQ(Player().Coin, 10000);
+    EXPECT_FALSE(Shown("btnSetting"));
     Shot("recording_level");
     WinLevel();
     UntilPlayable();

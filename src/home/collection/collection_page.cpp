@@ -16,7 +16,8 @@ void CollectionPage::Start() {
   BtnGallery->OnClick.Subscribe(*this, [this] { BtnGalleryClick(); });
   for (const auto& block :
        RemoteConfigManager::Instance().ContentChestDataConfig.contentChestBlocks) {
-    auto& row = ContentJourney->AddChild("JourneyContentItem").Add<JourneyContentItem>();
+    auto& row = *ContentJourney->Instantiate("JourneyContentItem", JourneyContentItemTemplate)
+                     .Get<JourneyContentItem>();
     row.SetData(block);
     items.emplace_back(row);
   }

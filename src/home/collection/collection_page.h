@@ -39,6 +39,7 @@ class CollectionPage : public Component {
   Handle<BtnTabCollection> BtnGallery;
   Handle<ScrollView> scrollView;
   Handle<Object> ContentJourney;
+  Template JourneyContentItemTemplate;
   Handle<pellora::GalleryTab> GalleryTab;
   std::vector<Handle<JourneyContentItem>> items;
 };

@@ -4,6 +4,7 @@
 #include "home/bars/navigation_bar.h"
 #include "home/collection/collection_page.h"
 #include "home/collection/gallery_tab.h"
+#include "home/collection/journey_content_item.h"
 
 namespace pellora {
 namespace {
@@ -23,6 +24,7 @@ void CollectionPage::Build() {
   ContentJourney->name = "ContentJourney";
   ContentJourney->Add<VerticalLayout>(
       LayoutOptions{.padding = {0, 56, 0, 70}, .spacing = {0, 54}, .fitHeight = true});
+  JourneyContentItemTemplate = [](Object& row) { row.Add<JourneyContentItem>(); };
   GalleryTab = view.AddChild("GalleryTab", Stretched()).Add<pellora::GalleryTab>();
   GalleryTab->SetActive(false);
 

@@ -34,6 +34,7 @@ void GalleryTab::Build() {
                                                 .align = Align::Left,
                                                 .verticalAlign = VerticalAlign::Top,
                                                 .fitHeight = true});
+  itemPref = [](Object& cell) { cell.Add<GalleryItem>(); };
 
   emptyHint_ = kit::Picture(object(), "emptyHint", "ui/card", {{0, -380}, {560, 440}, anchor::kTop})
                    .object();
@@ -67,7 +68,7 @@ void GalleryTab::LoadGallery() {
   for (const auto& [key, snapshot] : loaded_) {
     const auto number = BuildingNamedBy(key);
     if (!number || !IsFinished(snapshot)) continue;
-    auto& cell = object().AddChild("GalleryItem" + key).Add<GalleryItem>();
+    auto& cell = *object().Instantiate("GalleryItem" + key, itemPref).Get<GalleryItem>();
     cell.id = *number;
     cell.object().rotation = (list.size() + list.size() / kColumns) % 2 == 0 ? kTilt : -kTilt;
     list.emplace_back(cell);

@@ -28,6 +28,7 @@ class GalleryTab : public Component {
 
   void SetupGirdLayout();
 
+  Template itemPref;
   Handle<GridLayout> grid;
   std::vector<Handle<GalleryItem>> list;
   float cellWidth = 0;

@@ -29,12 +29,17 @@ void JourneyContentItem::Build() {
   kit::Picture(*Content, "shelf", "ui/inset", Stretched({18, 338, 18, 22}));
   TilePanel = Content->AddChild("TilePanel", Stretched({18, 344, 18, 28}))
                   .Add<GridLayout>(kTileCell, defaultTileColumn);
+
+  ThemeTemplate = [](Object& cell) { cell.Add<ThemeItem>(); };
+  TileTemplate = [](Object& cell) { cell.Add<TileItem>(); };
 }
 
 void JourneyContentItem::SetData(const ContentChestBlock& contentChestBlock) {
   Title->SetText(contentChestBlock.collectionDisplayName);
   for (const ContentChestBlockStep& step : contentChestBlock.contentChestBlockSteps) {
-    auto& theme = ThemePanel->AddChild("ThemeItem" + std::to_string(step.themeId)).Add<ThemeItem>();
+    Object& card =
+        ThemePanel->Instantiate("ThemeItem" + std::to_string(step.themeId), ThemeTemplate);
+    auto& theme = *card.Get<ThemeItem>();
     theme.Setup(step);
     themeItems.emplace_back(theme);
 
@@ -42,8 +47,9 @@ void JourneyContentItem::SetData(const ContentChestBlock& contentChestBlock) {
     TilePanel->columns =
         step.tileList->size() % maxTileColumn == 0 ? maxTileColumn : defaultTileColumn;
     for (const int tileId : *step.tileList) {
-      Object& cell = TilePanel->object().AddChild("TileItem" + std::to_string(tileId));
-      auto& tile = cell.Add<TileItem>();
+      Object& cell =
+          TilePanel->object().Instantiate("TileItem" + std::to_string(tileId), TileTemplate);
+      auto& tile = *cell.Get<TileItem>();
       tile.Setup(tileId, step);
       tileItems.emplace_back(tile);
     }

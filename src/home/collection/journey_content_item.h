@@ -24,6 +24,8 @@ class JourneyContentItem : public Component {
   void Build() override;
 
   Handle<Text> Title;
+  Template ThemeTemplate;
+  Template TileTemplate;
   Handle<Object> ThemePanel;
   Handle<GridLayout> TilePanel;
   Handle<Object> Content;

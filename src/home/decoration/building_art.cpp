@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -51,6 +53,12 @@ std::string ItemPath(const BuildingConfig& config, const BuildingItem& item, int
 std::string ItemPathByType(const BuildingConfig& config, const BuildingItem& item, int level) {
   if (config.type != BuildType::Build) return ItemPath(config, item, level);
   return fmt::format("buildings/{}/{}_Cap{}", config.name, item.sprite, level);
+}
+
+std::vector<int> OptionsOf(const BuildingItem& item) {
+  std::vector<int> colours;
+  for (const std::string& option : item.options) colours.push_back(std::atoi(option.c_str()));
+  return colours;
 }
 
 Sprite ItemSprite(const BuildingConfig& config, const BuildingItem& item, int colour,

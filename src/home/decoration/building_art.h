@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/sprite.h"
 #include "engine/scene/object.h"
@@ -24,6 +25,9 @@ std::string ItemPath(const BuildingConfig& config, const BuildingItem& item, int
 
 /// As `ItemPath`, but a build-type building has levels where the others have colours.
 std::string ItemPathByType(const BuildingConfig& config, const BuildingItem& item, int level);
+
+/// The item's `options` as numbers, which remote configuration has checked them to be.
+std::vector<int> OptionsOf(const BuildingItem& item);
 
 enum class Detail {
   Full,

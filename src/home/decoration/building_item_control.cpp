@@ -17,11 +17,12 @@ float PaintFadeTime() { return RemoteConfigManager::Instance().AnimationTimeMode
 
 }  // namespace
 
-BuildingItemControl& BuildingItemControl::AddTo(Object& picture, const BuildingConfig& config,
+BuildingItemControl& BuildingItemControl::AddTo(Object& picture, const Template& source,
+                                                const BuildingConfig& config,
                                                 const BuildingItem& item, int colour,
                                                 bool isBackground) {
-  Object& view = picture.AddChild(item.sprite);
-  auto& control = view.Add<BuildingItemControl>();
+  Object& view = picture.Instantiate(item.sprite, source);
+  auto& control = *view.Get<BuildingItemControl>();
   control.SetBuildingItem(config, &item, colour, isBackground);
   control.content->sprite = building_art::ItemSprite(config, item, colour);
   control.content->SetNativeSize();

@@ -14,10 +14,14 @@ namespace pellora {
 /// that it stands on, and saves nothing: that screen follows its events.
 class BuildingItemControl : public Component {
  public:
-  /// Adds an item to `picture`, at its place and in front of the others, fading in. With
-  /// `isBackground` it has no button on show.
-  static BuildingItemControl& AddTo(Object& picture, const BuildingConfig& config,
-                                    const BuildingItem& item, int colour, bool isBackground);
+  /// The template of an item.
+  static void Fill(Object& view) { view.Add<BuildingItemControl>(); }
+
+  /// Adds a copy of `source` to `picture`, at the item's place and in front of the others, fading
+  /// in. With `isBackground` it has no button on show.
+  static BuildingItemControl& AddTo(Object& picture, const Template& source,
+                                    const BuildingConfig& config, const BuildingItem& item,
+                                    int colour, bool isBackground);
 
   static std::string GetItemPath(const BuildingConfig& config, const BuildingItem& item, int level);
 
@@ -28,7 +32,7 @@ class BuildingItemControl : public Component {
   int previewLevel = 0;     ///< The colour last previewed.
   bool isPainting = false;  ///< `currentLevel` is still fading in.
 
-  const BuildingItem* buildingItem = nullptr;  ///< Null on a picture's frame.
+  const BuildingItem* buildingItem = nullptr;
   const BuildingConfig* buildingConfig = nullptr;
 
   Event<> onClicked;         ///< On its button, or on a solid pixel of it.

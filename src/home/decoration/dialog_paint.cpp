@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "home/bars/navigation_bar.h"
 #include "home/decoration/building_art.h"
@@ -15,10 +14,8 @@
 namespace pellora {
 
 std::vector<int> DialogPaint::GetListColor(const BuildingItem& buildingItem) {
-  std::vector<int> colours;
-  for (const std::string& option : buildingItem.options) {
-    if (const int colour = std::atoi(option.c_str())) colours.push_back(colour);
-  }
+  std::vector<int> colours = building_art::OptionsOf(buildingItem);
+  std::erase(colours, 0);
   return colours;
 }
 

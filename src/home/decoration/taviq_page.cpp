@@ -138,8 +138,8 @@ void TaviqPage::BuildPicture() {
 }
 
 void TaviqPage::AddItem(const BuildingItem& item) {
-  auto& control = BuildingItemControl::AddTo(*objBackground, *buildingConfig, item,
-                                             SavedColourOf(item), /*isBackground=*/false);
+  auto& control = BuildingItemControl::AddTo(*objBackground, BuildingItemTemplate, *buildingConfig,
+                                             item, SavedColourOf(item), /*isBackground=*/false);
   control.btnUpgrade->object().name = "btnUpgrade_" + item.sprite;
   control.onClicked.Subscribe(*this, [this, &control] { OnItemClicked(control); });
   control.onPreviewing.Subscribe(*this, [this](bool previewing) { ShowOverlay(previewing); });
@@ -153,7 +153,11 @@ Routine TaviqPage::FollowPlayer() {
   while (true) {
     co_await NextFrame{};
     // The server may send the account back at any moment.
-    if (!betweenPictures_ && !ShowsSavedProgress()) co_await LoadPaintProcess(false);
+    if (!betweenPictures_ && !ShowsSavedProgress()) {
+      co_await LoadPaintProcess(/*isNextLevel=*/false);
+      // The bar may have left for a Done button that is gone now.
+      NavigationBar::Instance->Show();
+    }
     if (PlayerPref::Instance().Diamond != lastDiamond) UpdateBadge();
     FxFirefly->SetActive(IsCurrentPage() && !IsDone());
   }

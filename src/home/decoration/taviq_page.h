@@ -100,6 +100,7 @@ class TaviqPage : public Component, public DragHandler {
   void EndCapture();
 
   Handle<Object> frame;
+  Template BuildingItemTemplate = BuildingItemControl::Fill;
   Handle<Object> objBackground;
   std::vector<Handle<Object>> skeletons;  ///< Animations that go with the picture on show.
   Handle<Object> FxFirefly;

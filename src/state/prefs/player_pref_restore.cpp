@@ -56,6 +56,8 @@ int PlayerPref::ConvertOldDecoration(const UserInfo& user) {
 }
 
 void PlayerPref::TakeAccount(const UserInfo& user) {
+  // A wait carried over to another building would skip that one at the next launch.
+  if (CurrentBuidingIndex != user.mapIndex) IsWaitingNewPicture = false;
   CurrentBuidingIndex = user.mapIndex;
   Level = std::clamp(user.level, 0, kHighestLevel);
   Coin = user.coin;
