@@ -32,20 +32,6 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-/// The scene and what stands at the top of it, to tell where a flow got stuck.
-std::string Whereabouts() {
-  const Object& scene = Stage::Current().Scene();
-  std::string text = "\nShown in the scene " + scene.name + ":";
-  for (const auto& child : scene.Children()) {
-    if (!child->ActiveInTree()) continue;
-    text += "\n  " + child->name + ":";
-    for (const auto& part : child->Children()) {
-      if (part->ActiveInTree()) text += " " + part->name;
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 FlowTest::FlowTest()
@@ -201,6 +187,11 @@ bool FlowTest::Reachable(std::string_view name) const {
   return object && !shown::ObstacleTo(*object);
 }
 
+bool FlowTest::IsAtHome() const {
+  return !Cloud::Instance->IsShowing() && Reachable("HomePage/BtnPlay") &&
+         Reachable("UserInfoUI/btnSetting") && Reachable("NavigationBar/TabDecor");
+}
+
 bool FlowTest::ShowsText(std::string_view text) const {
   return std::ranges::any_of(shown::All(), [text](const Object* object) {
     return Contains(shown::TextOn(*object).value_or(""), text);
@@ -237,6 +228,19 @@ void FlowTest::Shot(const std::string& name) {
   if (!folder || !*folder) return;
   MakePrivateFolder(folder);
   driver().Shot(fmt::format("{}/{}.png", folder, name));
+}
+
+std::string FlowTest::Whereabouts() {
+  const Object& scene = Stage::Current().Scene();
+  std::string text = "\nShown in the scene " + scene.name + ":";
+  for (const auto& child : scene.Children()) {
+    if (!child->ActiveInTree()) continue;
+    text += "\n  " + child->name + ":";
+    for (const auto& part : child->Children()) {
+      if (part->ActiveInTree()) text += " " + part->name;
+    }
+  }
+  return text;
 }
 
 void FlowTest::Stop(const std::string& reason, Caller caller) {

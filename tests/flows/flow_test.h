@@ -129,6 +129,9 @@ class FlowTest : public testing::Test {
   /// Whether the object is shown and a press would reach it.
   bool Reachable(std::string_view name) const;
 
+  /// Whether the player is on the home page with nothing in the way, and has both bars.
+  bool IsAtHome() const;
+
   bool ShowsText(std::string_view text) const;
   Object& Find(std::string_view name, Caller caller = Caller::current());
 
@@ -155,6 +158,9 @@ class FlowTest : public testing::Test {
 
   /// Lets errors that contain `text` pass, for a test that provokes them.
   void AllowError(std::string text) { allowedErrors_.push_back(std::move(text)); }
+
+  /// The scene and what stands at the top of it, to tell where a flow got stuck.
+  static std::string Whereabouts();
 
   /// Fails the test and ends it.
   [[noreturn]] static void Stop(const std::string& reason, Caller caller = Caller::current());

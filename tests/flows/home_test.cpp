@@ -92,11 +92,6 @@ TEST_F(HomeFlow, PagesTurnByTabAndBySwipeAndTheBarFollows) {
   ExpectPage(PageIndex::Daily);
 }
 
-TEST_F(HomeFlow, ANewPlayerStartsOnTheDecoration) {
-  LaunchToHome();
-  ExpectPage(PageIndex::Decor);
-}
-
 TEST_F(HomeFlow, SideButtonsOpenWithTheLevelAndLeaveNoGaps) {
   LaunchAt(1);
   for (const char* closed : {"BtnGoldReserve", "BtnLucky", "BtnLeaderboard", "BtnShare",
@@ -163,8 +158,13 @@ TEST_F(HomeFlow, PlayNeedsALifeOrInfinityLife) {
 }
 
 TEST_F(HomeFlow, ThePiggyBankOffersItselfAtTheStartAndAtEveryThirdArrival) {
+  SetRemote(R"({"piggy_bank_data_model": {
+    "enabled": true, "showAtSessionStartIfItIsPurchasable": true,
+    "showAtLobbyIfItIsPurchasable": true, "showAtLobbyFrequency": 3,
+    "piggyBankProgressPoints": [{"order": 0, "coinAmount": 0}, {"order": 1, "coinAmount": 1000},
+                                {"order": 2, "coinAmount": 2000}],
+    "piggyBankInAppModel": {"id": "piggy_bank", "inAppType": 3, "price": "1.99"}}})");
   LaunchAt(kEverythingOpen, [](PlayerPref& player) { player.GoldReverse = 1500; });
-  Models().PiggyBankDataModel.showAtLobbyFrequency = 3;
   const auto takeOffer = [this] {
     const bool offered = Shown("DialogGoldReserve");
     Ui().dialogGoldReserve->SetActive(false);

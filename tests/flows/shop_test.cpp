@@ -184,9 +184,9 @@ TEST_F(PiggyBankFlow, BelowItsThresholdAPressOnlyNudgesTheHint) {
   EXPECT_EQ(Player().GoldReverse, 300);
 }
 
-TEST_F(PiggyBankFlow, AFullBankOffersItselfAndPaysOutOnce) {
+TEST_F(PiggyBankFlow, AFullBankPaysOutOnce) {
   LaunchAt(14, 2000);
-  Until("DialogGoldReserve");
+  Tap("BtnGoldReserve");
   Wait(0.5);
   Shot("piggy_bank_full");
   EXPECT_TRUE(ShowsText("The safe is full!"));

@@ -4,7 +4,6 @@
 
 #include "app/driver/shown_objects.h"
 #include "engine/scene/stage.h"
-#include "foundation/widgets/cloud.h"
 #include "monkey/chance.h"
 #include "puzzle/play/tile.h"
 
@@ -56,11 +55,6 @@ std::optional<Vec2> SpotOn(const Object& object, Random& random) {
   return std::nullopt;
 }
 
-bool IsReachable(std::string_view name) {
-  const Object* const object = shown::Named(name);
-  return object && !shown::ObstacleTo(*object);
-}
-
 void CountShown(const Object& object, std::map<std::string, int>& sightings) {
   if (!object.ActiveInTree()) return;
   if (IsScreen(object)) ++sightings[object.name];
@@ -91,11 +85,6 @@ std::optional<Target> PickTarget(Random& random,
 Vec2 Anywhere(Random& random) {
   return Stage::Current().canvas.screenSize *
          Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)};
-}
-
-bool IsAtHome() {
-  return !Cloud::Instance->IsShowing() && IsReachable("HomePage/BtnPlay") &&
-         IsReachable("UserInfoUI/btnSetting") && IsReachable("NavigationBar/TabDecor");
 }
 
 void ScreenTally::Survey() {

@@ -26,9 +26,6 @@ std::optional<Target> PickTarget(Random& random,
 /// Any window pixel.
 Vec2 Anywhere(Random& random);
 
-/// Whether the player is on the home page with nothing in the way, and has both bars.
-bool IsAtHome();
-
 /// How often each screen was seen. A screen is an object that is named like one: "DialogGiveUp",
 /// "HomePage", "LoginSheet".
 class ScreenTally {

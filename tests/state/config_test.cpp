@@ -230,7 +230,8 @@ TEST_F(RemoteConfig, ShippedRewardsCanAllBeWonAndSpent) {
 
   const auto& tutorial = Models().DecorTutorialConfigModel;
   const auto& items = Models().BuildingConfigModels.at(0).item_details;
-  EXPECT_GE(tutorial.freeDiamond, items.at(tutorial.showHandAtItemIndex).lotus_per_upgrade);
+  EXPECT_GE(tutorial.firstLevelToShow * Models().DiamondWinEarning,
+            items.at(tutorial.showHandAtItemIndex).lotus_per_upgrade);
 }
 
 }  // namespace

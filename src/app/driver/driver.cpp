@@ -47,6 +47,13 @@ void Driver::Step(int frames) {
 
   Stage& stage = application_->stage;
   stage.Step(stage.Paused() ? 0 : static_cast<float>(frames) / kFramesPerSecond);
+
+  if (drawEvery_ > 0 && stage.FrameCount() % drawEvery_ == 0 && !stage.Paused()) {
+    DrawList frame;
+    stage.Draw(frame);
+    // Unlike presenting off screen, reading back makes the graphics driver finish the frame.
+    OffscreenWindow().Capture(frame);
+  }
 }
 
 void Driver::Wait(double seconds) {
@@ -134,16 +141,19 @@ void Driver::Shot(const std::string& file) {
 
   std::shared_ptr<Texture> picture;
   try {
-    const Vec2 size = stage.canvas.screenSize;
-    if (!window_)
-      window_ = std::make_unique<Window>(WindowOptions{.size = size, .offscreen = true});
-    window_->Resize(size);
-    picture = window_->Capture(frame);
+    picture = OffscreenWindow().Capture(frame);
   } catch (const std::runtime_error& error) {
     window_.reset();
     throw DriverError(error.what());
   }
   if (!picture || !picture->SavePng(file)) throw DriverError("cannot write " + file);
+}
+
+Window& Driver::OffscreenWindow() {
+  const Vec2 size = application_->stage.canvas.screenSize;
+  if (!window_) window_ = std::make_unique<Window>(WindowOptions{.size = size, .offscreen = true});
+  if (window_->PixelSize() != size) window_->Resize(size);
+  return *window_;
 }
 
 void Driver::Send(InputEvent event) {

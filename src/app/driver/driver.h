@@ -93,12 +93,17 @@ class Driver {
   /// Writes the frame as a PNG. Throws `DriverError`.
   void Shot(const std::string& file);
 
+  /// From now on really draws one frame in so many, off screen; 0 draws none.
+  void DrawEvery(int frames) { drawEvery_ = frames; }
+
  private:
+  Window& OffscreenWindow();
   void Send(InputEvent event);
 
   std::unique_ptr<Application> application_;
   std::unique_ptr<Window> window_;  ///< Opened by the first picture.
   std::int64_t frames_ = 0;
+  int drawEvery_ = 0;
   Vec2 pointer_;
 };
 
