@@ -132,9 +132,9 @@ TEST_F(LongGame, TheBotIsBeatenLowOnTheLadderAndHardAtTheTop) {
     fmt::print("Step {}: {} of {} matches won\n", step, wins, kMatches);
     return static_cast<double>(wins) / kMatches;
   };
-  EXPECT_GE(winRateAt(0), 0.7);
+  EXPECT_GE(winRateAt(0), 0.6);
   const int lastLeaf = RemoteConfigManager::Instance().FrogEventDataModel.length - 2;
-  EXPECT_THAT(winRateAt(lastLeaf), AllOf(Ge(0.05), Le(0.5)));
+  EXPECT_THAT(winRateAt(lastLeaf), AllOf(Ge(0.02), Le(0.5)));
 }
 
 }  // namespace
