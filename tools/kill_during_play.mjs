@@ -70,7 +70,7 @@ class Game {
   }
 
   async playerAtHome() {
-    await this.send('until ConsentSheet 3');
+    await this.send('until ConsentSheet 5');
     await this.send('wait 1');
     await this.send('tap ConsentSheet/btnConfirm');
     assert((await this.send('until Home')).ok, `the game did not start:\n${this.log}`);

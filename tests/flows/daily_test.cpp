@@ -68,6 +68,9 @@ TEST_F(DailyFlow, TodayIsFreeAndItsWinOpensTheFirstChest) {
   const int undos = Player().Undo;
   Tap("DailyPage/btnPlay");
   WinLevel();
+  Until("DialogDailyComplete/btnHome");
+  Wait(0.5);
+  Shot("daily_complete");
   Tap("DialogDailyComplete/btnHome");
 
   Until("DialogReward");

@@ -215,6 +215,9 @@ TEST_F(FrogFlow, TheEndLandAddsItsBonusAndEndsTheClimbUntilTheNextWindow) {
   OpenLadder({.step = 6, .attempts = 3, .gifts = 6});
   Shot("frog_last_leaf");
   Win();
+  Until(kClaimChest);
+  Wait(0.6);
+  Shot("frog_chest");
   Tap(kClaimChest);
   UntilGone("DialogOpenPvpChest");
   Shot("frog_end_land");

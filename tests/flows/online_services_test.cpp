@@ -42,7 +42,6 @@ TEST_F(OnlineServicesFlow, AHouseAdPaysOnlyWhenItIsWatchedToTheEnd) {
 
   AdsManager::Instance->ShowBanner(true);
   Until("HouseBanner");
-  Shot("ads_banner");
   AdsManager::Instance->ShowBanner(false);
   EXPECT_FALSE(Shown("HouseBanner"));
 }

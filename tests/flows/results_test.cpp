@@ -106,6 +106,14 @@ class ResultsFlow : public FlowTest {
     }
   }
 
+  /// Plays the first level, so that the results stand on a level's background.
+  void WinFirstLevel() {
+    Player().Level = 0;
+    Tap("HomePage/BtnPlay");
+    WinLevel();
+    Until("btnHome");
+  }
+
   void WatchAd() {
     Until("HouseAdCard", 1);
     UntilGone("HouseAdCard");
@@ -198,7 +206,7 @@ TEST_F(ResultsFlow, WithEverythingPaintedDiamondsAreWonButNeverShown) {
 }
 
 TEST_F(ResultsFlow, OnlyAFinishedAdMultipliesAndThenTheOfferRests) {
-  ReachButtons(1);
+  WinFirstLevel();
   Tap("btnX3");
   Tap("btnCloseAd");
   UntilText("Ads is not watch completely");
@@ -229,6 +237,7 @@ TEST_F(ResultsFlow, OnlyAFinishedAdMultipliesAndThenTheOfferRests) {
 }
 
 TEST_F(ResultsFlow, TheCountdownStartsTheAdByItselfOnItsLevels) {
+  WinFirstLevel();
   Models().TimedRewardModel.rewardInterEnable = true;
   for (const int level : {7, 11, 13}) {
     ReachButtons(level);
@@ -295,7 +304,6 @@ TEST_F(ResultsFlow, ADailyWinHasItsOwnPayAndDialog) {
 
   Until("DialogDailyComplete/btnHome");
   Wait(0.5);
-  Shot("daily_complete");
   EXPECT_EQ(TextOf("levelRewards/gem"), "5");
   Tap("btnX3");
   WatchAd();
@@ -306,6 +314,10 @@ TEST_F(ResultsFlow, ADailyWinHasItsOwnPayAndDialog) {
 }
 
 TEST_F(ResultsFlow, AChestIsSavedBeforeItOpensAndAgainWhenDoubled) {
+  WinFirstLevel();
+  Ui().HideDialogComplete();
+  Player().Coin = kStartingCoins;
+  Player().CollectedCoin = 0;
   Models().WinStreakX2ConfigModel = {.enabled = true, .maxCoin = 9999, .maxPerDay = 1};
   const int shuffles = Player().Shuffle;
   int claims = 0;
@@ -354,7 +366,6 @@ TEST_F(ResultsFlow, TheFrogChestIsNotShownAgainAtHome) {
   EXPECT_EQ(SavedPlayer().Coin, kStartingCoins + 120);
   Until("btnClaim");
   Wait(0.5);
-  Shot("frog_chest");
   EXPECT_FALSE(Shown("btnX2"));
   Tap("btnClaim");
   EXPECT_FALSE(Shown("DialogOpenPvpChest"));

@@ -30,6 +30,7 @@ TEST_F(StartUpFlow, TheBarFillsAndTheCloudClosesBeforeHomeIsShown) {
   EXPECT_FALSE(Shown("SplashScene"));
   Shot("splash_cloud");
   Until("ConsentSheet");
+  EXPECT_FALSE(Cloud::Instance->IsShowing());
   UntilHome();
   Relaunch();
   EXPECT_FALSE(Shown("ConsentSheet"));

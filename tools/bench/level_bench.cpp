@@ -36,7 +36,7 @@ class LevelInPlay {
  public:
   LevelInPlay() {
     driver_.Until("HomePage");
-    driver_.Wait(2);
+    driver_.Wait(3);
     if (shown::Named("ConsentSheet")) driver_.Tap("ConsentSheet/btnConfirm");
     PlayerPref& player = PlayerPref::Instance();
     player.UniqTileCountLevelModels.at(kLevel).uniqTileBoardModels = {{kLargestLayout, kKinds}};

@@ -1,6 +1,7 @@
 #include "foundation/dialog/base_dialog.h"
 
 #include "engine/scene/stage.h"
+#include "foundation/dialog/stacked_panel.h"
 #include "foundation/dialog/touch_helpers.h"
 #include "foundation/kit/kit.h"
 
@@ -21,6 +22,7 @@ Object& DialogBase::BuildFrame(const kit::DialogOptions& options) {
 
 void DialogBase::UseFrame(Object& panel, Button* closeButton) {
   kit::Backdrop(object());
+  panel.Add<StackedPanel>();
   content = panel;
   btnClose = closeButton;
 }

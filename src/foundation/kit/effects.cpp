@@ -108,11 +108,14 @@ ParticleSettings Ambient(std::string sprite, Vec2 area, float roomEach, float li
 }  // namespace
 
 ParticleSystem& TripleBurst(Object& object) {
-  ParticleSystem& effect = Emitter(object, Flash(220, kWarmLight));
-  Layer(object, "ring", Ring(190, kWhite));
-  Layer(object, "dots", Scatter("fx/dot", 10, 16, 135, PartyColors()));
-  Layer(object, "stars", Scatter("fx/star", 7, 42, 110, {kGold, kGold, kWarmLight}));
-  Layer(object, "sparks", Scatter("fx/spark", 4, 54, 65, {kWhite}));
+  // Bursts come three abreast and in quick runs, and added light would pile up to white.
+  ParticleSettings glow = Flash(170, kAmber.WithAlpha(0.7f));
+  glow.additive = false;
+  ParticleSystem& effect = Emitter(object, std::move(glow));
+  Layer(object, "ring", Ring(170, kGold));
+  Layer(object, "dots", Scatter("fx/dot", 9, 16, 135, PartyColors()));
+  Layer(object, "stars", Scatter("fx/star", 6, 40, 115, {kGold, kGold, kAmber}));
+  Layer(object, "sparks", Scatter("fx/spark", 2, 46, 75, {kWarmLight}));
   return effect;
 }
 

@@ -9,7 +9,8 @@ void DialogGoldenQuestReward::Build() {
   constexpr float kGiftZoom = 1.5f;
 
   Object& root = object();
-  kit::Backdrop(root);
+  // Darker than behind other dialogs, since the gift and its button stand straight on it.
+  kit::Backdrop(root, palette::kDim.WithAlpha(0.85f));
   skeleton =
       root.AddChild("skeleton", {.at = kGiftPlace, .size = {620, 620}}).Add<Rig>("rigs/halo");
   heading_ = kit::Ribbon(root, "heading", "Golden Gift!", {.at = {0, 320}, .size = {560, 120}})

@@ -1,6 +1,7 @@
 #include "level_screen/loss/game_over_panel.h"
 
 #include "engine/text/localization.h"
+#include "foundation/dialog/stacked_panel.h"
 #include "foundation/kit/kit.h"
 
 namespace pellora {
@@ -16,6 +17,7 @@ constexpr Color kBackdrop = palette::kDim.WithAlpha(0.82f);
 void GameOverPanel::Build() {
   kit::Backdrop(object(), kBackdrop);
   bg = object().AddChild("bg", Stretched());
+  bg->Add<StackedPanel>();
 
   Object& card = kit::Picture(*bg, "card", "ui/panel", {{0, 130}, {600, 500}}).object();
   picture = kit::Picture(card, "picture", "loss/out_of_space", {.at = {0, 42}});

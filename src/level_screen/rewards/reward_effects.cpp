@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kLidSeconds = 0.8f;
 constexpr float kButtonFxDelay = 0.5f;
+/// Large enough to reach out from behind a button.
+constexpr float kButtonFxScale = 2.2f;
 
 /// Fires once, and takes its object away when it has settled or its screen closes.
 class ConfettiShot : public Component {
@@ -65,7 +67,15 @@ Tween FadeIn(ObjectRef object, float seconds) {
 
 Routine ShowFxButton(Handle<Object> dialog, Handle<Object> button) {
   co_await Seconds(kButtonFxDelay);
-  if (button->ActiveInTree()) Burst(*dialog, button->WorldPosition());
+  if (!button->ActiveInTree() || !PoolManager::Instance) co_return;
+  Object& burst =
+      PoolManager::Instance->poolFxTileCollect->PlayAt(*dialog, button->WorldPosition()).object();
+  burst.SetScale(kButtonFxScale);
+  for (const auto& part : dialog->Children()) {
+    if (!button->IsWithin(*part)) continue;
+    burst.SetSiblingIndex(part->SiblingIndex());
+    break;
+  }
 }
 
 }  // namespace pellora::reward_effects

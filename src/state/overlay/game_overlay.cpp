@@ -3,6 +3,7 @@
 #include "engine/scene/stage.h"
 #include "foundation/dialog/base_dialog.h"
 #include "foundation/kit/kit.h"
+#include "foundation/widgets/cloud.h"
 #include "state/overlay/house_ad_views.h"
 
 namespace pellora {
@@ -14,8 +15,8 @@ constexpr int kCoverOrder = 20;
 /// Answers at the tap, and removes itself once it has popped out.
 class SheetDialog final : public DialogBase {
  public:
-  SheetDialog(Sheet sheet, const Tracked& owner, std::function<void(bool)> answered)
-      : sheet_(std::move(sheet)), owner_(owner.GetLifetime()), answered_(std::move(answered)) {}
+  SheetDialog(Sheet sheet, Lifetime owner, std::function<void(bool)> answered)
+      : sheet_(std::move(sheet)), owner_(std::move(owner)), answered_(std::move(answered)) {}
 
  private:
   void Build() override {
@@ -53,6 +54,23 @@ class SheetDialog final : public DialogBase {
   std::function<void(bool)> answered_;
 };
 
+bool CloudIsShowing() { return Cloud::Instance && Cloud::Instance->IsShowing(); }
+
+/// Runs its action in the frame in which the cloud has gone, and removes its object.
+class AfterCloud final : public Component {
+ public:
+  explicit AfterCloud(Action action) : action_(std::move(action)) {}
+
+ private:
+  void LateUpdate() override {
+    if (CloudIsShowing()) return;
+    action_();
+    object().Destroy();
+  }
+
+  Action action_;
+};
+
 Object& Put(std::string name, int order, const Template& build) {
   Object& object = Stage::Current().Scene().Instantiate(std::move(name), [&](Object& root) {
     root.Place(Stretched());
@@ -66,8 +84,12 @@ Object& Put(std::string name, int order, const Template& build) {
 
 void GameOverlay::ShowSheet(const Sheet& sheet, const Tracked& owner,
                             std::function<void(bool)> answered) {
-  Put(sheet.name, kCoverOrder,
-      [&](Object& root) { root.Add<SheetDialog>(sheet, owner, answered); });
+  const auto show = [sheet, alive = owner.GetLifetime(), answered = std::move(answered)] {
+    Put(sheet.name, kCoverOrder,
+        [&](Object& root) { root.Add<SheetDialog>(sheet, alive, answered); });
+  };
+  if (!CloudIsShowing()) return show();
+  Put("WaitingSheet", kCoverOrder, [&](Object& root) { root.Add<AfterCloud>(show); });
 }
 
 void GameOverlay::ShowCard(const AdCard& card, const Tracked& owner,
