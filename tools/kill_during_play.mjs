@@ -25,6 +25,8 @@ const WIN_DIAMONDS = 1;
 const CHEST_DIAMONDS = 1000;
 const DIAMOND = 5;
 const MOST_MOVES = 90;
+const FIRST_LAUNCH = Date.parse('2027-03-10T12:00:00Z');
+const MS_BETWEEN_LAUNCHES = 10 * 60 * 1000;
 const BUTTONS = ['btnConfirm', 'btnClaim', 'btnNext', 'BtnPlay'];
 
 // Short levels that cannot be lost, a streak chest after each, and nothing to interrupt them.
@@ -52,10 +54,14 @@ const REMOTE = {
 };
 
 class Game {
+  static launches = 0;
   log = '';
 
   constructor(folder) {
-    this.process = spawn(DRIVER, ['--data-dir', folder]);
+    // Driven play outruns the real clock, and a clock that is set back costs the player's lives.
+    const now = new Date(FIRST_LAUNCH + Game.launches++ * MS_BETWEEN_LAUNCHES);
+    const time = now.toISOString().replace('.000', '');
+    this.process = spawn(DRIVER, ['--data-dir', folder, '--now', time]);
     this.ended = once(this.process, 'close');
     this.process.stdin.on('error', () => {}); // It may be dead by the time a command reaches it.
     this.process.stderr.on('data', (text) => (this.log += text));
