@@ -107,10 +107,10 @@ TEST_F(LongGame, AGameThatIsNeverClosedDoesNotGrow) {
   ExpectNoNagging(diary);
 }
 
-// Takes minutes, so it runs only with --gtest_also_run_disabled_tests.
+// Takes a minute or more, so it runs only with --gtest_also_run_disabled_tests.
 TEST_F(LongGame, DISABLED_AGameThatIsDrawnStaysWithinItsMemory) {
   constexpr double kBareWindowMegabytes = 104;
-  Play({.relaunches = false, .drawEvery = 100});
+  Play({.relaunches = false, .drawEvery = 400});
   fmt::print("Peak resident memory: {:.0f} MB\n", PeakResidentMegabytes());
   EXPECT_LE(PeakResidentMegabytes(), kBareWindowMegabytes + 120);
 }

@@ -19,6 +19,14 @@ SDL_BlendMode BlendModeOf(const DrawList::Material& material) {
 
 std::size_t BytesOf(int width, int height) { return sizeof(Pixel) * width * height; }
 
+/// Waits for all that has been drawn. A software driver keeps every texture of its queued jobs,
+/// even a destroyed one, until the job's place is used again; this keeps the queue to one job.
+void Finish(SDL_Renderer* renderer) {
+  Pixel pixel;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &corner, kPixelFormat, &pixel, sizeof(pixel));
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, PageLoader& loader, bool waitForDisplay,
@@ -161,6 +169,7 @@ void Renderer::Halve(Copy& copy, SDL_Texture* larger) {
   SDL_SetRenderTarget(renderer_.get(), copy.texture.get());
   SDL_SetTextureBlendMode(larger, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_.get(), larger, nullptr, nullptr);
+  Finish(renderer_.get());
   SDL_SetRenderTarget(renderer_.get(), nullptr);
 }
 

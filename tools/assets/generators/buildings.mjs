@@ -25,6 +25,9 @@ const CUT_MARGIN = 2;
 /** An item of a larger area has a page for each colour, so that only the one on show is loaded. */
 const LARGE_ITEM_AREA = 30_000;
 
+/** Walls, floors and skies are larger still. At a pixel a unit they take under half the memory. */
+const BACKDROP_AREA = 250_000;
+
 function cut(content, { x, y, width, height }) {
   return svgDocument(width, height, tag('g', { transform: `translate(${-x} ${-y})` }, content));
 }
@@ -64,10 +67,11 @@ async function cutItem(item, symbols, name, context) {
   const painted = item.palettes.map((colours) => paintItem(item.node, { symbols, colours }));
   const box = await boundsOf(painted[0], context);
   const isLarge = box.width * box.height > LARGE_ITEM_AREA;
+  const scale = box.width * box.height > BACKDROP_AREA ? 1 : undefined;
 
   const looks = [sketch, ...painted].map((content, colour) => {
     const path = `buildings/building_${name}/${item.sprite}_${colour}`;
-    return { path, svg: cut(content, box), page: isLarge ? path : `buildings/${name}` };
+    return { path, svg: cut(content, box), scale, page: isLarge ? path : `buildings/${name}` };
   });
   const thumbnails = painted.map((content, i) => ({
     path: `buildings/Thumbs_${name}/${item.sprite}_${i + 1}_thumb`,
