@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache mold clang-format
   # Libraries
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev nlohmann-json3-dev libssl-dev
-  libboost1.81-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libboost1.81-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libdeflate-dev
   # Art and sound
   librsvg2-bin fonts-dejavu-core fonts-wqy-microhei abcmidi fluidsynth timgm6mb-soundfont sox
   # Running and testing

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/game_window.h"
 #include "app/run_program.h"
 #include "engine/audio/sound_device.h"
 #include "engine/window/frame_loop.h"
@@ -18,10 +19,7 @@ void Play(const Options& options) {
   application.context.Adopt<SoundDevice>(MakeSystemSoundDevice());
 
   // The window also hears SIGINT and SIGTERM, and reports them as it does its close button.
-  Window window({.title = "Pellora",
-                 .size = options.size,
-                 .icon = "logo/app_icon",
-                 .preload = {"ui/bar_track", "backgrounds/splash"}});
+  Window window(GameWindowOptions(options.size));
   RunFrameLoop(application.stage, window);
 }
 

@@ -3,7 +3,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
-import { PNG } from 'pngjs';
+import { decodePage } from '../../tools/assets/lib/page_file.mjs';
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'pellora-assets-'));
 process.on('exit', () => fs.rmSync(scratch, { recursive: true }));
@@ -30,7 +30,7 @@ async function build(dir, sprites) {
   const index = JSON.parse(fs.readFileSync(path.join(dir, 'sprites.json')));
   const pageOf = (name) => index.pages[index.sprites[name].page];
   const pixel = (name, x, y) => {
-    const page = PNG.sync.read(fs.readFileSync(path.join(dir, pageOf(name).file)));
+    const page = decodePage(fs.readFileSync(path.join(dir, pageOf(name).file)));
     const [left, top] = index.sprites[name].rect;
     const at = ((top + y) * page.width + left + x) * 4;
     return [...page.data.subarray(at, at + 4)];
@@ -71,6 +71,8 @@ test('pages are grouped, extruded, bled and marked opaque', async () => {
   assert.equal(pageOf('ui/half'), pageOf('icons/green'));
   assert.deepEqual(index.sprites['icons/twin'].rect, index.sprites['icons/green'].rect);
   assert.deepEqual([pageOf('ui/half').opaque, pageOf('Bg/blue').opaque], [false, true]);
+  assert.deepEqual(index.sprites['ui/half'].core, [0, 0, 2, 8]);
+  assert.deepEqual(index.sprites['Bg/blue'].core, [0, 0, 8, 8]);
   assert.deepEqual(pixel('ui/half', -2, -2), [255, 0, 0, 255]);
   assert.deepEqual(pixel('icons/green', 9, 9), [0, 255, 0, 255]);
   assert.deepEqual(pixel('ui/half', 5, 3), [255, 0, 0, 0]);
@@ -83,10 +85,10 @@ test('a rebuild shows a changed source and removes only its own stale files', as
   const { pixel } = await build(dir, [sprite('a/kept', solid('#00f'))]);
 
   assert.deepEqual(pixel('a/kept', 0, 0), [0, 0, 255, 255]);
-  assert.deepEqual(fs.readdirSync(path.join(dir, 'pages')).sort(), ['a-0.png', 'foreign.txt']);
+  assert.deepEqual(fs.readdirSync(path.join(dir, 'pages')).sort(), ['a-0.page', 'foreign.txt']);
   assert.ok(new Output(dir).isBuiltFrom('sources'));
   assert.ok(!new Output(dir).isBuiltFrom('other sources'));
-  fs.rmSync(path.join(dir, 'pages/a-0.png'));
+  fs.rmSync(path.join(dir, 'pages/a-0.page'));
   assert.ok(!new Output(dir).isBuiltFrom('sources'));
 });
 

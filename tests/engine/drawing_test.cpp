@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <libdeflate.h>
 
 #include <cmath>
 
 #include "engine/core/context.h"
 #include "engine/core/resources.h"
+#include "engine/gfx/page_file.h"
 #include "engine/window/window.h"
 #include "support/logged.h"
 #include "support/temp_folder.h"
@@ -28,6 +30,27 @@ Sprite Plain(Color color) {
   return Sprite::FromTexture(std::make_shared<Texture>(4, 4, color), "");
 }
 
+std::string PageFileOf(const Texture& picture) {
+  constexpr int kBandRows = 24;
+  std::string header = "PAGE";
+  std::string bands;
+  const auto addWord = [&header](std::uint32_t word) {
+    for (int shift = 0; shift < 32; shift += 8) header += static_cast<char>(word >> shift);
+  };
+  for (const int word : {picture.Width(), picture.Height(), 0, kBandRows}) addWord(word);
+  libdeflate_compressor* const deflater = libdeflate_alloc_compressor(1);
+  for (int top = 0; top < picture.Height(); top += kBandRows) {
+    const int bytes = std::min(kBandRows, picture.Height() - top) * picture.Width() * 4;
+    std::string band(bytes * 2, 0);
+    band.resize(libdeflate_deflate_compress(deflater, &picture.Pixels()[top * picture.Width()],
+                                            bytes, band.data(), band.size()));
+    addWord(band.size());
+    bands += band;
+  }
+  libdeflate_free_compressor(deflater);
+  return header + bands;
+}
+
 /// Three 64x64 pages. That of "split" is red above and clear below.
 class Drawing : public testing::Test {
  protected:
@@ -38,13 +61,13 @@ class Drawing : public testing::Test {
     context.Provide<ResourceFolder>(folder.Path());
     Texture split(64, 64);
     for (int i = 0; i < 64 * 32; ++i) split.SetPixel(i % 64, i / 64, kRed);
-    split.SavePng(folder.PathOf("split.png"));
-    Texture(64, 64, kGreen).SavePng(folder.PathOf("green.png"));
-    folder.Write("broken.png", "not a picture");
+    folder.Write("split.page", PageFileOf(split));
+    folder.Write("green.page", PageFileOf(Texture(64, 64, kGreen)));
+    folder.Write("broken.page", "not a picture");
     folder.Write("sprites.json", R"({
-      "pages": [{"file": "split.png", "width": 64, "height": 64},
-                {"file": "green.png", "width": 64, "height": 64, "opaque": true},
-                {"file": "broken.png", "width": 64, "height": 64}],
+      "pages": [{"file": "split.page", "width": 64, "height": 64},
+                {"file": "green.page", "width": 64, "height": 64, "opaque": true},
+                {"file": "broken.page", "width": 64, "height": 64}],
       "sprites": {"stray": {"page": 7, "rect": [0, 0, 64, 64], "size": [64, 64]},
                   "split": {"page": 0, "rect": [0, 0, 64, 64], "size": [64, 64]},
                   "lower": {"page": 0, "rect": [0, 40, 16, 16], "size": [16, 16]},
@@ -78,7 +101,7 @@ TEST_F(Drawing, SpritesAreFoundAndWhatIsMissingOrBrokenIsLoggedOnce) {
     EXPECT_EQ(LoadSprite("broken").AlphaAt({0.5f, 0.5f}), 0);
   }
   EXPECT_EQ(support::TimesLogged("nowhere"), 1);
-  EXPECT_EQ(support::TimesLogged("broken.png"), 1);
+  EXPECT_EQ(support::TimesLogged("broken.page"), 1);
 }
 
 TEST_F(Drawing, ABrokenManifestLeavesNoSprites) {
@@ -135,6 +158,44 @@ TEST_F(Drawing, WhatCannotBeSeenIsLeftOut) {
 
   Add(LoadSprite("green"), kEverything);
   EXPECT_EQ(list.QuadCount(), 1u);
+}
+
+TEST_F(Drawing, LeavingOutWhatACoreHidesChangesNoPixel) {
+  constexpr Vec2 kCanvas{400, 400};
+  constexpr float kPixelsPerUnit = 0.77f;
+  const auto noise = std::make_shared<Texture>(8, 8);
+  for (int i = 0; i < 64; ++i) noise->SetPixel(i % 8, i / 8, Color{i % 3 / 2.f, i % 5 / 4.f, 1, 1});
+  const Sprite back = Sprite::FromTexture(noise, "");
+  Window window({.size = kCanvas * kPixelsPerUnit, .offscreen = true});
+  const auto draw = [&](Rect core) {
+    Sprite::Data data = *LoadSprite("split").operator->();
+    data.core = core;
+    const Sprite cover(std::make_shared<Sprite::Data>(data));
+    list.Begin(kCanvas, kPixelsPerUnit);
+    Add(back, Rect::Around({}, kCanvas * 1.3f));
+    list.AddSprite(back, Affine::From({}, 30, {-1, 1}), Rect::Around({}, {300, 300}), kWhite);
+    list.AddSprite(back, Affine::From({}, 0, {-1, 1}), Rect::Around({}, {250, 350}), kWhite);
+    Add(WhiteSprite(), Rect::Around({}, kCanvas), kBlack.WithAlpha(0.3f));
+    Add(back, Rect::Around({0, 80}, {40, 40}));
+    Add(cover, {{-190, -390}, {190, -10}}, kWhite.WithAlpha(0.5f));
+    list.AddSprite(cover, Affine::From({-150, 0}, 0, {1, -1}), Rect::Around({}, {100, 380}), kWhite);
+    list.PushClip({{-200, -200}, {120.3f, 200}});
+    Add(cover, {{-90.4f, -170}, {190, 180.6f}});
+    list.PopClip();
+    float area = 0;
+    for (const auto& batch : list.Batches()) {
+      for (const Rect& quad : batch.quadBounds) area += quad.Width() * quad.Height();
+    }
+    return std::pair{window.Capture(list), area};
+  };
+  const auto [whole, wholeArea] = draw({});
+  const auto [cut, cutArea] = draw({{0, 0.53f}, {1, 1}});
+  EXPECT_LT(cutArea, wholeArea - 80'000);
+  for (int y = 0; y < whole->Height(); ++y) {
+    for (int x = 0; x < whole->Width(); ++x) {
+      ASSERT_THAT(cut->GetPixel(x, y), IsColor(whole->GetPixel(x, y))) << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(Drawing, AWindowDrawsUprightBlendedAndClipped) {
@@ -195,27 +256,26 @@ TEST_F(Drawing, OnlyAChangedFrameIsPresentedInWindowAfterWindow) {
   }
 }
 
-TEST_F(Drawing, APreloadedPageIsTakenOverWithoutBeingDrawn) {
-  Window window({.size = kScreen, .offscreen = true, .preload = {"green"}});
-  window.Present(list);
-  for (int tries = 0; tries < 1000 && window.TextureBytes() == 0; ++tries) window.PollEvents(0.01f);
-  folder.Write("green.png", "no longer needed");
-  ShowOnly(LoadSprite("green"));
-  EXPECT_THAT(window.Capture(list)->GetPixel(50, 50), IsColor(kGreen));
-}
-
-TEST_F(Drawing, AFrameGoesWithoutAStreamedPageAndIsDrawnAgainOnceItHasArrived) {
-  Window window({.size = kScreen, .offscreen = true});
-  window.PollEvents();
-  const Sprite green = LoadSprite("green");
-  green->texture->streamed = true;
-  ShowOnly(green);
-  EXPECT_TRUE(window.Present(list));
-  EXPECT_EQ(window.TextureBytes(), 0);
-
-  for (int tries = 0; tries < 1000 && window.TextureBytes() == 0; ++tries) window.PollEvents(0.01f);
-  EXPECT_TRUE(window.Present(list));
-  EXPECT_FALSE(window.Present(list));
+TEST_F(Drawing, APageIsReadWholeOrNotAtAll) {
+  // More than one strip, each shared among threads, and not a whole number of bands.
+  constexpr int kSide = 1201;
+  Texture picture(kSide, kSide);
+  for (int i = 0; i < kSide * kSide; ++i) picture.EditPixels()[i].a = i % 251;
+  const std::string file = PageFileOf(picture);
+  std::vector<Pixel> pixels(kSide * kSide);
+  const auto read = [&](const std::string& content, int height = 1201) {
+    folder.Write("large.page", content);
+    return ReadPage(*Texture::Page(folder.PathOf("large.page"), kSide, height, false),
+                    [&](int top, int rows, const Pixel* strip) {
+                      std::copy_n(strip, rows * kSide, &pixels[top * kSide]);
+                    });
+  };
+  ASSERT_TRUE(read(file));
+  EXPECT_TRUE(pixels == picture.Pixels());
+  EXPECT_FALSE(read(file, kSide - 1));
+  EXPECT_FALSE(read(file.substr(0, 30)));
+  EXPECT_FALSE(read(file.substr(0, file.size() - 1)));
+  EXPECT_FALSE(read(file.substr(0, file.size() / 2) + std::string(file.size(), '\xFF')));
 }
 
 TEST_F(Drawing, PagesBeyondTheBudgetAreDroppedAndComeBack) {

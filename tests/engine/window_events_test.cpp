@@ -1,6 +1,11 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.h"
+#include "engine/core/context.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/image.h"
+#include "engine/window/frame_loop.h"
 #include "engine/window/window.h"
 
 namespace engine {
@@ -62,6 +67,49 @@ TEST_F(WindowEvents, AHiddenWindowDrawsNothingAndAnUncoveredOneDrawsAgain) {
   SDL_ShowWindow(native);
   hears(Kind::Shown);
   EXPECT_TRUE(window.Present(frame));
+}
+
+/// Hides the window, and shows it again once the wall clock has run on.
+class HiddenSpell : public Image {
+ public:
+  static constexpr int kMilliseconds = 600;
+
+  int hiddenFrames = 0;
+  int hiddenDraws = 0;
+  float hiddenGameSeconds = 0;
+  float firstStepBack = 0;
+
+  void Update() override {
+    Stage& stage = Stage::Current();
+    if (!showAt_) {
+      showAt_ = WallClock().Now() + kMilliseconds;
+      SDL_HideWindow(SDL_GL_GetCurrentWindow());
+    } else if (stage.Paused()) {
+      // The frame that hears of it covers time in sight.
+      if (++hiddenFrames > 1) hiddenGameSeconds += stage.DeltaTime();
+      if (WallClock().Now() >= showAt_) SDL_ShowWindow(SDL_GL_GetCurrentWindow());
+    } else {
+      firstStepBack = stage.DeltaTime();
+      stage.Quit();
+    }
+  }
+
+  void Draw(DrawList&, const Placed&) override { hiddenDraws += Stage::Current().Paused(); }
+
+ private:
+  std::int64_t showAt_ = 0;
+};
+
+TEST_F(WindowEvents, WhileHiddenTheLoopOnlyTicksForTheWallClock) {
+  Context context;
+  context.Provide<Clock>();
+  Stage stage;
+  const auto& spell = stage.Scene().AddChild("spell", Stretched()).Add<HiddenSpell>();
+  RunFrameLoop(stage, window);
+  EXPECT_THAT(spell.hiddenFrames, testing::AllOf(testing::Ge(1), testing::Le(8)));
+  EXPECT_EQ(spell.hiddenDraws, 0);
+  EXPECT_EQ(spell.hiddenGameSeconds, 0);
+  EXPECT_EQ(spell.firstStepBack, 0) << "the time out of sight must not be caught up with";
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ const rules = [
 /** A picture of more pixels than this has a page to itself, unless it names a group. */
 const largePicturePixels = 600_000;
 
-export const maxPageSide = 2048;
+/** Groups that are drawn all at once have large pages. Of the others, only a part need be loaded. */
+export const maxPageSideOf = (group) => (/^(ui$|Tiles$|buildings|miniatures)/.test(group) ? 2048 : 1024);
 
 /** The page group of a sprite. */
 export function groupOf(sprite) {

@@ -4,6 +4,7 @@ import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { PNG } from 'pngjs';
 import { projectDir } from './lib/files.mjs';
+import { decodePage } from './lib/page_file.mjs';
 import { renderToFile } from './lib/render.mjs';
 import { svgDocument } from './lib/svg.mjs';
 
@@ -25,7 +26,7 @@ const pages = [];
 
 function imageOf(sprite, [x, y, width, height], target) {
   const file = path.join(from, index.pages[sprite.page].file);
-  pages[sprite.page] ??= PNG.sync.read(fs.readFileSync(file));
+  pages[sprite.page] ??= decodePage(fs.readFileSync(file));
   const cut = new PNG({ width, height });
   PNG.bitblt(pages[sprite.page], cut, sprite.rect[0] + x, sprite.rect[1] + y, width, height, 0, 0);
   const href = `data:image/png;base64,${PNG.sync.write(cut).toString('base64')}`;

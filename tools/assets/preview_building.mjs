@@ -5,8 +5,10 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
+import { PNG } from 'pngjs';
 import { tag } from './buildings/markup.mjs';
 import { PICTURE } from './buildings/source.mjs';
+import { decodePage } from './lib/page_file.mjs';
 import { svgDocument } from './lib/svg.mjs';
 
 const BUTTON_RADIUS = 40;
@@ -45,7 +47,7 @@ const panels = colourings.map((colourOf, panel) => {
 });
 const images = [...usedPages].map((page) => {
   const { file, width, height } = atlas.pages[page];
-  const href = `data:image/png;base64,${read(file).toString('base64')}`;
+  const href = `data:image/png;base64,${PNG.sync.write(decodePage(read(file))).toString('base64')}`;
   return tag('image', { id: `page${page}`, width, height, href });
 });
 const body = tag('defs', {}, images.join('')) + panels.join('');

@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/driver/shown_objects.h"
+#include "app/game_window.h"
 #include "engine/core/clock.h"
 #include "engine/core/main_thread.h"
 #include "engine/window/window.h"
@@ -46,6 +47,7 @@ void Driver::Step(int frames) {
   WallClock().Advance(MillisecondsIn(frames_) - MillisecondsIn(frames_ - frames));
 
   Stage& stage = application_->stage;
+  FrameBegins.Raise();
   stage.Step(stage.Paused() ? 0 : static_cast<float>(frames) / kFramesPerSecond);
 
   if (drawEvery_ > 0 && stage.FrameCount() % drawEvery_ == 0 && !stage.Paused()) {
@@ -54,6 +56,7 @@ void Driver::Step(int frames) {
     // Unlike presenting off screen, reading back makes the graphics driver finish the frame.
     OffscreenWindow().Capture(frame);
   }
+  FrameEnded.Raise();
 }
 
 void Driver::Wait(double seconds) {
@@ -151,7 +154,11 @@ void Driver::Shot(const std::string& file) {
 
 Window& Driver::OffscreenWindow() {
   const Vec2 size = application_->stage.canvas.screenSize;
-  if (!window_) window_ = std::make_unique<Window>(WindowOptions{.size = size, .offscreen = true});
+  if (!window_) {
+    WindowOptions options = GameWindowOptions(size, /*offscreen=*/true);
+    if (drawEvery_ == 0) options.reservedBytes = 0;  // A picture is in no hurry.
+    window_ = std::make_unique<Window>(options);
+  }
   if (window_->PixelSize() != size) window_->Resize(size);
   return *window_;
 }

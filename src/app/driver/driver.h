@@ -46,6 +46,10 @@ class Driver {
 
   // Time
 
+  /// Raised around the game's own share of each frame.
+  Event<> FrameBegins;
+  Event<> FrameEnded;
+
   /// Runs one frame, which lasts as long as `frames` do on a machine that keeps up.
   void Step(int frames = 1);
   void Wait(double seconds);

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/window/sdl_job.h"
+#include "engine/audio/sdl_job.h"
 #include "engine/window/subsystem.h"
 
 namespace engine {

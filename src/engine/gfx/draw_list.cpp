@@ -27,6 +27,13 @@ constexpr int kMostHalvings = 2;
 /// In pixels: a gap this narrow at the edge of the screen holds no pixel's centre.
 constexpr float kCoverSlack = 0.25f;
 
+/// In square units. A smaller core hides too little to look for, and a smaller part of a quad is
+/// drawn sooner than the quads around it would be.
+constexpr float kSmallestCover = 4'000;
+constexpr float kSmallestCut = 12'000;
+
+float AreaOf(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
+
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -48,6 +55,43 @@ bool IsUpright(const Quad& quad) {
   const auto& [a, b, c, d] = quad;
   return a.position.y == b.position.y && b.position.x == c.position.x &&
          c.position.y == d.position.y && d.position.x == a.position.x;
+}
+
+/// Where the sprite's core falls, if the quad shows it upright and unmirrored; else nowhere.
+Rect CoreOf(const Sprite& sprite, const Quad& quad) {
+  const Rect part{quad[0].spritePoint, quad[2].spritePoint};
+  const Rect place{quad[0].position, quad[2].position};
+  const Rect core = sprite->core.Intersection(part);
+  if (core.Empty() || place.Empty() || !IsUpright(quad) ||
+      quad[1].spritePoint != Vec2{part.max.x, part.min.y}) {
+    return {};
+  }
+  const Vec2 zoom{place.Width() / part.Width(), place.Height() / part.Height()};
+  return {place.min + (core.min - part.min) * zoom, place.min + (core.max - part.min) * zoom};
+}
+
+/// Whether the vertices are an upright rectangle of one colour, whose picture is upright too.
+bool IsPlain(const DrawList::Vertex* quad) {
+  constexpr float kPixelSlack = 0.01f;
+  constexpr float kUvSlack = 1e-5f;
+  const auto isCorner = [](const auto& corner, const auto& besideIt, const auto& overIt) {
+    return Distance(corner.position, {overIt.position.x, besideIt.position.y}) < kPixelSlack &&
+           Distance(corner.uv, {overIt.uv.x, besideIt.uv.y}) < kUvSlack;
+  };
+  // A quad that was clipped may start at any corner.
+  const auto upright = [&](int first, int second) {
+    return isCorner(quad[first], quad[0], quad[2]) && isCorner(quad[second], quad[2], quad[0]);
+  };
+  return (upright(1, 3) || upright(3, 1)) &&
+         std::all_of(quad, quad + 4, [quad](const auto& each) { return each.color == quad->color; });
+}
+
+/// The vertex at `position` within a plain quad.
+DrawList::Vertex VertexAt(const DrawList::Vertex* quad, Vec2 position) {
+  const Vec2 span = quad[2].position - quad[0].position;
+  const Vec2 way = position - quad[0].position;
+  return {position, quad->color,
+          {Lerp(quad[0].uv.x, quad[2].uv.x, way.x / span.x), Lerp(quad[0].uv.y, quad[2].uv.y, way.y / span.y)}};
 }
 
 /// A quad that is being cut down to a clip. Each cut adds at most half as many corners again, and
@@ -172,6 +216,8 @@ void DrawList::Add(const Sprite& sprite, const Quad& corners, Blend blend, bool 
       Encloses(shown, clips_.front(), kCoverSlack / pixelsPerUnit_)) {
     DropBatches();
     coversScreen_ = true;
+  } else if (solid && blend == Blend::Normal && material.halvings < kMostHalvings) {
+    Hide(CoreOf(sprite, corners).Intersection(shown));
   }
 
   Batch& batch = BatchFor(material, sprite, shown);
@@ -218,6 +264,55 @@ DrawList::Batch& DrawList::BatchFor(const Material& material, const Sprite& spri
   batch.texture = sprite->texture;
   batch.bounds = bounds;
   return batch;
+}
+
+void DrawList::Hide(Rect cover) {
+  if (AreaOf(cover) < kSmallestCover) return;
+
+  // Only whole pixels are hidden, so that no cut runs through the centre of one.
+  const Vec2 origin{clips_.front().min.x, clips_.front().max.y};
+  const Vec2 from = (cover.min - origin) * pixelsPerUnit_;
+  const Vec2 to = (cover.max - origin) * pixelsPerUnit_;
+  cover = {origin + Vec2{std::ceil(from.x), std::ceil(from.y)} / pixelsPerUnit_,
+           origin + Vec2{std::floor(to.x), std::floor(to.y)} / pixelsPerUnit_};
+
+  const auto affected = [&cover](const Rect& quad) {
+    return Overlap(quad, cover) &&
+           (Encloses(cover, quad) || AreaOf(quad.Intersection(cover)) >= kSmallestCut);
+  };
+  for (Batch& batch : std::span(batches_.data(), batchCount_)) {
+    if (Overlap(batch.bounds, cover) && std::ranges::any_of(batch.quadBounds, affected)) {
+      CutOut(batch, cover);
+    }
+  }
+}
+
+void DrawList::CutOut(Batch& batch, const Rect& cover) {
+  std::swap(batch.vertices, spare_.vertices);
+  std::swap(batch.quadBounds, spare_.quadBounds);
+  batch.vertices.clear();
+  batch.quadBounds.clear();
+  for (std::size_t i = 0; i < spare_.quadBounds.size(); ++i) {
+    const Rect& all = spare_.quadBounds[i];
+    const Vertex* const quad = &spare_.vertices[4 * i];
+    if (Encloses(cover, all)) continue;
+    const Rect hole = all.Intersection(cover);
+    if (AreaOf(hole) < kSmallestCut || !IsPlain(quad)) {
+      batch.vertices.insert(batch.vertices.end(), quad, quad + 4);
+      batch.quadBounds.push_back(all);
+      continue;
+    }
+    for (const Rect& piece : {Rect{all.min, {all.max.x, hole.min.y}},
+                              Rect{{all.min.x, hole.max.y}, all.max},
+                              Rect{{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                              Rect{{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}}}) {
+      if (piece.Empty()) continue;
+      for (const Vec2 corner : {piece.min, Vec2{piece.max.x, piece.min.y}, piece.max, Vec2{piece.min.x, piece.max.y}}) {
+        batch.vertices.push_back(VertexAt(quad, ToPixels(corner)));
+      }
+      batch.quadBounds.push_back(piece);
+    }
+  }
 }
 
 void DrawList::DropBatches() {

@@ -15,7 +15,7 @@ namespace engine {
 enum class Blend { Normal, Additive };
 
 /// One frame's drawing, gathered back to front in canvas units (y up, origin at the centre of the
-/// screen) and batched by texture.
+/// screen) and batched by texture. What the opaque core of a later sprite hides is left out.
 class DrawList {
  public:
   /// Starts a frame of a canvas of `canvasSize`, shown at `pixelsPerUnit`.
@@ -93,10 +93,15 @@ class DrawList {
   Batch& BatchFor(const Material& material, const Sprite& sprite, const Rect& bounds);
   void DropBatches();
 
+  /// Takes what lies under `cover` out of the quads added so far.
+  void Hide(Rect cover);
+  void CutOut(Batch& batch, const Rect& cover);
+
   float pixelsPerUnit_ = 1;
   std::vector<Rect> clips_{Rect{}};  ///< The first is the canvas.
   std::vector<Batch> batches_;       ///< Those past the count only lend their memory.
   std::size_t batchCount_ = 0;
+  Batch spare_;  ///< Lends its memory to a batch that is being cut.
   bool coversScreen_ = false;
 };
 

@@ -32,9 +32,10 @@ struct SpriteRecord {
   std::vector<float> rect;
   std::vector<float> size;
   std::vector<float> border{0, 0, 0, 0};
+  std::vector<float> core{0, 0, 0, 0};
 
   void Members(JsonMembers& json) {
-    json("page", page)("rect", rect)("size", size)("border", border);
+    json("page", page)("rect", rect)("size", size)("border", border)("core", core);
   }
 };
 
@@ -86,9 +87,9 @@ class SpriteCatalog {
   }
 
   void Add(const std::string& path, const SpriteRecord& record) {
-    const auto& [page, rect, size, border] = record;
+    const auto& [page, rect, size, border, core] = record;
     if (page < 0 || page >= std::ssize(pages_) || rect.size() != 4 || size.size() != 2 ||
-        border.size() != 4) {
+        border.size() != 4 || core.size() != 4) {
       log::Error("The sprite {} is broken in {}", path, kManifest);
       return;
     }
@@ -100,7 +101,8 @@ class SpriteCatalog {
                      .texture = texture,
                      .uv = {corner * texel, (corner + Vec2{rect[2], rect[3]}) * texel},
                      .size = {size[0], size[1]},
-                     .border = {border[0], border[1], border[2], border[3]}}));
+                     .border = {border[0], border[1], border[2], border[3]},
+ .core = {{core[0] / rect[2], 1 - core[3] / rect[3]}, {core[2] / rect[2], 1 - core[1] / rect[3]}}}));
   }
 
   std::vector<std::shared_ptr<Texture>> pages_;
@@ -138,7 +140,7 @@ std::vector<std::string> SpriteNamesIn(const std::string& folder) {
 
 Sprite WhiteSprite() {
   static const Sprite white(std::make_shared<Sprite::Data>(
-      Sprite::Data{.name = "white", .uv = kWholeTexture, .size = kWhiteSpriteSize}));
+      Sprite::Data{.name = "white", .uv = kWholeTexture, .size = kWhiteSpriteSize, .core = kWholeTexture}));
   return white;
 }
 

@@ -21,6 +21,7 @@ class Sprite {
     Rect uv;                           ///< From 0 to 1, with `min` at the top left.
     Vec2 size;                         ///< In canvas units.
     Insets border;                     ///< The nine-slice border, in canvas units.
+    Rect core;  ///< An opaque part, from (0, 0) at the bottom left to (1, 1). May be empty.
   };
 
   Sprite() = default;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "engine/gfx/page_file.h"
 #include "engine/gfx/surface.h"
 
 namespace engine {
@@ -63,10 +63,11 @@ Surface SurfaceOf(const Texture& texture) {
         const_cast<Pixel*>(texture.Pixels().data()), texture.Width(), texture.Height(),
         sizeof(Pixel) * CHAR_BIT, texture.Width() * sizeof(Pixel), kPixelFormat));
   }
-  Surface surface = InPixelFormat(IMG_Load(texture.Path().c_str()));
-  if (surface && surface->w == texture.Width() && surface->h == texture.Height()) return surface;
-  log::ErrorOnce("The picture {} is missing or broken", texture.Path());
-  return nullptr;
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 0, kPixelFormat));
+  const auto copy = [&surface](int top, int rows, const Pixel* pixels) {
+    std::copy_n(pixels, rows * surface->w, static_cast<Pixel*>(surface->pixels) + top * surface->w);
+  };
+  return surface && ReadPage(texture, copy) ? std::move(surface) : nullptr;
 }
 
 Texture::Texture(int width, int height, Color fill)
@@ -135,16 +136,18 @@ float Texture::AlphaAt(float u, float v) {
 
 void Texture::BuildMask() {
   mask_.emplace();
-  const Surface surface = SurfaceOf(*this);
-  if (!surface) return;
   maskStep_ = width_ * height_ > kLargestExactMask ? kCoarseMaskStep : 1;
   const int middle = maskStep_ / 2;
-  for (int y = 0; y < height_; y += maskStep_) {
-    const Pixel* const row = RowOf(*surface, std::min(y + middle, height_ - 1));
-    for (int x = 0; x < width_; x += maskStep_) {
-      mask_->push_back(row[std::min(x + middle, width_ - 1)].a);
+  int y = 0;
+  const bool read = ReadPage(*this, [&](int top, int rows, const Pixel* pixels) {
+    for (; y < height_ && std::min(y + middle, height_ - 1) < top + rows; y += maskStep_) {
+      const Pixel* const row = pixels + (std::min(y + middle, height_ - 1) - top) * width_;
+      for (int x = 0; x < width_; x += maskStep_) {
+        mask_->push_back(row[std::min(x + middle, width_ - 1)].a);
+      }
     }
-  }
+  });
+  if (!read) mask_->clear();
   mask_->shrink_to_fit();
 }
 

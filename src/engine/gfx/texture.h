@@ -34,12 +34,8 @@ class Texture {
   static std::shared_ptr<Texture> FromFile(const std::string& path);
   static std::shared_ptr<Texture> FromBytes(std::string_view bytes);
 
-  /// The page in the PNG file at `path`, which is not opened yet.
+  /// The page in the file at `path`, which is not opened yet.
   static std::shared_ptr<Texture> Page(std::string path, int width, int height, bool opaque);
-
-  /// A window does not hold up a frame for such a page: it decodes it on another thread, and leaves
-  /// its sprites out until then. For large pictures that may as well appear a moment late.
-  bool streamed = false;
 
   int Width() const { return width_; }
   int Height() const { return height_; }

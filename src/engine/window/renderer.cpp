@@ -1,16 +1,20 @@
 #include "engine/window/renderer.h"
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/gfx/page_file.h"
 #include "engine/gfx/surface.h"
 
 namespace engine {
 namespace {
 
 constexpr int kIndicesPerQuad = 6;
+constexpr int kFramesBeforeHalving = 12;
 
 SDL_BlendMode BlendModeOf(const DrawList::Material& material) {
   if (material.opaque) return SDL_BLENDMODE_NONE;
@@ -29,10 +33,10 @@ void Finish(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, PageLoader& loader, bool waitForDisplay,
+Renderer::Renderer(SDL_Window* window, const MemoryReserve& reserve, bool waitForDisplay,
                    std::size_t textureBudgetBytes)
     : renderer_(SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
-      loader_(loader),
+      reserve_(reserve),
       budget_(textureBudgetBytes) {
   if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
 }
@@ -44,26 +48,25 @@ Vec2 Renderer::PixelSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-bool Renderer::Draw(const DrawList& frame, bool waitForPages) {
-  const bool complete = PrepareTextures(frame, waitForPages);
+bool Renderer::Draw(const DrawList& frame, bool lasting) {
+  const bool settled = PrepareTextures(frame, lasting);
   const auto batches = frame.Batches();
-  const auto broken = [&](std::size_t i) { return batches[i].texture && !batchTextures_[i]; };
+  const auto broken = [&](std::size_t i) {
+    return batches[i].texture && !batches[i].vertices.empty() && !batchTextures_[i];
+  };
+  const bool holes = std::ranges::any_of(std::views::iota(std::size_t{0}, batches.size()), broken);
   const Vec2 uncovered = PixelSize() - frame.CanvasSize() * frame.PixelsPerUnit();
-  if (!frame.CoversScreen() || broken(0) || std::max(uncovered.x, uncovered.y) >= 0.5f) {
+  if (!frame.CoversScreen() || holes || std::max(uncovered.x, uncovered.y) >= 0.5f) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
   }
   for (std::size_t i = 0; i < batches.size(); ++i) {
     if (!broken(i)) DrawBatch(batches[i], batchTextures_[i]);
   }
-  return complete;
+  return settled;
 }
 
 void Renderer::Show() { SDL_RenderPresent(renderer_.get()); }
-
-void Renderer::AdoptFinishedPages() {
-  for (const auto& page : loader_.Finished()) CopyOf(page, 0);
-}
 
 std::shared_ptr<Texture> Renderer::ReadBack() {
   const Vec2 size = PixelSize();
@@ -83,45 +86,34 @@ std::size_t Renderer::TextureBytes() const {
   return total;
 }
 
-bool Renderer::PrepareTextures(const DrawList& frame, bool waitForPages) {
+bool Renderer::PrepareTextures(const DrawList& frame, bool lasting) {
   ++frameNumber_;
   std::erase_if(copies_, [](const auto& entry) { return entry.second.source.expired(); });
 
   // What this frame needs is marked first, so that loading one page does not drop another.
-  std::vector<std::shared_ptr<Texture>> missing;
+  const bool canHalve = SDL_RenderTargetSupported(renderer_.get());
+  auto askedBefore = std::exchange(framesAsked_, {});
+  std::vector<std::optional<int>> halvings;
   for (const DrawList::Batch& batch : frame.Batches()) {
-    if (!batch.texture) continue;
-    const auto found = copies_.find({batch.texture->Id(), batch.material.halvings});
-    if (found != copies_.end()) {
-      found->second.lastFrame = frameNumber_;
-    } else if (!HasCopyOf(*batch.texture)) {
-      missing.push_back(batch.texture);
+    halvings.emplace_back();
+    if (!batch.texture || batch.vertices.empty()) continue;
+    CopyKey key{batch.texture->Id(), canHalve ? batch.material.halvings : 0};
+    for (; !lasting && key.second > 0 && !copies_.contains(key); --key.second) {
+      if ((framesAsked_[key] = askedBefore[key] + 1) >= kFramesBeforeHalving) break;
     }
+    halvings.back() = key.second;
+    if (copies_.contains(key)) copies_[key].lastFrame = frameNumber_;
   }
   batchTextures_.clear();
-  bool complete = true;
-  for (const DrawList::Batch& batch : frame.Batches()) {
-    std::erase_if(missing, [this](const auto& page) { return HasCopyOf(*page); });
-    for (const auto& page : missing) loader_.Request(page);
-    if (!waitForPages && batch.texture && batch.texture->streamed && !HasCopyOf(*batch.texture)) {
-      complete = false;
-      batchTextures_.push_back(nullptr);
-      continue;
-    }
+  for (std::size_t i = 0; i < halvings.size(); ++i) {
     batchTextures_.push_back(
-        batch.texture ? CopyOf(batch.texture, batch.material.halvings).texture.get() : nullptr);
+        halvings[i] ? CopyOf(frame.Batches()[i].texture, *halvings[i]).texture.get() : nullptr);
   }
   MakeRoom(0);
-  return complete;
-}
-
-bool Renderer::HasCopyOf(const Texture& source) const {
-  const auto first = copies_.lower_bound({source.Id(), 0});
-  return first != copies_.end() && first->first.first == source.Id();
+  return framesAsked_.empty();
 }
 
 Renderer::Copy& Renderer::CopyOf(const std::shared_ptr<Texture>& source, int halvings) {
-  if (!SDL_RenderTargetSupported(renderer_.get())) halvings = 0;
   const auto [entry, isNew] = copies_.try_emplace({source->Id(), halvings});
   Copy& copy = entry->second;
   copy.lastFrame = frameNumber_;
@@ -146,9 +138,17 @@ Renderer::Copy& Renderer::CopyOf(const std::shared_ptr<Texture>& source, int hal
 
 void Renderer::Upload(Copy& copy, Texture& source) {
   MakeRoom(BytesOf(source.Width(), source.Height()));
-  const Surface surface = loader_.Take(source);
-  if (!surface || !Allocate(copy, surface->w, surface->h, SDL_TEXTUREACCESS_STATIC)) return;
-  SDL_UpdateTexture(copy.texture.get(), nullptr, surface->pixels, surface->pitch);
+  if (!Allocate(copy, source.Width(), source.Height(), SDL_TEXTUREACCESS_STATIC)) return;
+  const auto fill = [&](int top, int rows, const Pixel* pixels) {
+    const SDL_Rect area{0, top, source.Width(), rows};
+    SDL_UpdateTexture(copy.texture.get(), &area, pixels, BytesOf(area.w, 1));
+  };
+  if (!source.IsPage()) {
+    fill(0, source.Height(), source.Pixels().data());
+  } else if (!ReadPage(source, fill)) {
+    copy.texture.reset();
+    copy.bytes = 0;
+  }
   source.TakeChangedRows();
 }
 
@@ -181,6 +181,7 @@ bool Renderer::Allocate(Copy& copy, int width, int height, SDL_TextureAccess acc
   }
   SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
   copy.bytes = BytesOf(width, height);
+  reserve_.TrimIfOutgrown();
   return true;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
-#include "engine/window/page_loader.h"
+#include "engine/window/memory_reserve.h"
 
 namespace engine {
 
@@ -16,18 +16,15 @@ namespace engine {
 class Renderer {
  public:
   /// Throws `std::runtime_error` when the window cannot be drawn into.
-  Renderer(SDL_Window* window, PageLoader& loader, bool waitForDisplay,
+  Renderer(SDL_Window* window, const MemoryReserve& reserve, bool waitForDisplay,
            std::size_t textureBudgetBytes);
 
   Vec2 PixelSize() const;
 
-  /// Draws the frame, to be shown or read back. False when it had to leave out a streamed page,
-  /// which it never does with `waitForPages`.
-  bool Draw(const DrawList& frame, bool waitForPages);
+  /// Draws the frame, to be shown or read back. Unless `lasting`, a page is halved only once frames
+  /// in a row have asked for it, since whatever pops in is small for a moment. False until then.
+  bool Draw(const DrawList& frame, bool lasting);
   void Show();
-
-  /// Takes over the pages that were requested ahead of time and have arrived.
-  void AdoptFinishedPages();
 
   std::shared_ptr<Texture> ReadBack();
 
@@ -53,8 +50,7 @@ class Renderer {
   /// A texture's id, and how often the copy was halved.
   using CopyKey = std::pair<std::uint64_t, int>;
 
-  bool PrepareTextures(const DrawList& frame, bool waitForPages);
-  bool HasCopyOf(const Texture& source) const;
+  bool PrepareTextures(const DrawList& frame, bool lasting);
   Copy& CopyOf(const std::shared_ptr<Texture>& source, int halvings);
   void Upload(Copy& copy, Texture& source);
   void UploadChanges(Copy& copy, Texture& source);
@@ -64,9 +60,10 @@ class Renderer {
   void DrawBatch(const DrawList::Batch& batch, SDL_Texture* texture);
 
   std::unique_ptr<SDL_Renderer, Deleter> renderer_;
-  PageLoader& loader_;
+  const MemoryReserve& reserve_;
   std::size_t budget_;
   std::map<CopyKey, Copy> copies_;
+  std::map<CopyKey, int> framesAsked_;  ///< For the halved copies that the last frame lacked.
   std::uint64_t frameNumber_ = 0;
   std::vector<SDL_Texture*> batchTextures_;
   std::vector<int> quadIndices_;

@@ -9,8 +9,8 @@
 
 #include "engine/gfx/surface.h"
 #include "engine/window/event_translator.h"
+#include "engine/window/memory_reserve.h"
 #include "engine/window/renderer.h"
-#include "engine/window/sdl_job.h"
 #include "engine/window/subsystem.h"
 
 namespace engine {
@@ -77,9 +77,7 @@ Surface PictureOf(const Sprite& icon) {
 
 struct Window::State {
   WindowOptions options;
-  PageLoader loader;
-  bool frameComplete = true;  ///< No streamed page is missing from the frame on show.
-  std::future<Surface> icon;
+  MemoryReserve reserve{options.reservedBytes};
   std::unique_ptr<Subsystem> video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<Renderer> renderer;
@@ -103,7 +101,7 @@ struct Window::State {
       SDL_SetWindowMinimumSize(window.get(), Whole(std::min(kSmallestSize.x, size.x)),
                                Whole(std::min(kSmallestSize.y, size.y)));
     }
-    renderer = std::make_unique<Renderer>(window.get(), loader, !options.offscreen,
+    renderer = std::make_unique<Renderer>(window.get(), reserve, !options.offscreen,
                                           options.textureBudgetBytes);
   }
 
@@ -114,15 +112,6 @@ struct Window::State {
     return {renderer->PixelSize(), {static_cast<float>(width), static_cast<float>(height)}};
   }
 
-  /// Puts to use what other threads have decoded, once there is a first frame to look at.
-  void CollectPictures() {
-    if (!frameOnShow) return;
-    renderer->AdoptFinishedPages();
-    if (icon.valid() && icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      SDL_SetWindowIcon(window.get(), icon.get().get());
-    }
-  }
-
   void NoteDamage(const SDL_Event& event) {
     const bool texturesLost =
         event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET;
@@ -131,16 +120,13 @@ struct Window::State {
   }
 };
 
-Window::Window(const WindowOptions& options) : state_(std::make_unique<State>()) {
-  state_->options = options;
-  for (const std::string& path : options.preload) {
-    if (const Sprite sprite = LoadSprite(path)) state_->loader.Request(sprite->texture);
-  }
-  if (!options.offscreen && !options.icon.empty()) {
-    state_->icon = RunSdlJob([icon = LoadSprite(options.icon)] { return PictureOf(icon); });
-  }
+Window::Window(const WindowOptions& options) : state_(new State{options}) {
   state_->video = StartVideo(options.offscreen);
   state_->Open(options.size.value_or(DefaultSize(options.offscreen)));
+  state_->reserve.Release();
+  if (!options.offscreen && !options.icon.empty()) {
+    SDL_SetWindowIcon(state_->window.get(), PictureOf(LoadSprite(options.icon)).get());
+  }
 }
 
 Window::~Window() = default;
@@ -164,7 +150,6 @@ void Window::Resize(Vec2 pixels) {
 }
 
 std::vector<InputEvent> Window::PollEvents(float seconds) {
-  state_->CollectPictures();
   std::vector<InputEvent> events;
   SDL_Event event;
   const int waitMs = static_cast<int>(std::ceil(std::max(seconds, 0.f) * 1000));
@@ -185,15 +170,15 @@ std::vector<InputEvent> Window::PollEvents(float seconds) {
 bool Window::Present(const DrawList& frame) {
   if (state_->hidden) return false;
   const std::uint64_t fingerprint = frame.Fingerprint();
-  const bool unchanged = std::exchange(state_->frameOnShow, fingerprint) == fingerprint;
-  if (unchanged && state_->frameComplete) return false;
-  state_->frameComplete = state_->renderer->Draw(frame, /*waitForPages=*/false);
+  if (state_->frameOnShow == fingerprint) return false;
+  const bool settled = state_->renderer->Draw(frame, /*lasting=*/false);
+  state_->frameOnShow = settled ? std::optional(fingerprint) : std::nullopt;
   state_->renderer->Show();
   return true;
 }
 
 std::shared_ptr<Texture> Window::Capture(const DrawList& frame) {
-  state_->renderer->Draw(frame, /*waitForPages=*/true);
+  state_->renderer->Draw(frame, /*lasting=*/true);
   return state_->renderer->ReadBack();
 }
 

@@ -12,16 +12,15 @@ namespace engine {
 
 class Texture;
 
-/// Naming sprites needs a `Context`.
+/// Naming an icon needs a `Context`.
 struct WindowOptions {
   std::string title;
   std::optional<Vec2> size;  ///< In pixels; by default portrait 9:16, fitted to the screen.
   std::string icon;          ///< A sprite's path.
   bool offscreen = false;    ///< Draws for real, but needs no display.
 
-  /// A sprite from each of up to two pages that are needed first. They are decoded while the
-  /// window opens.
-  std::vector<std::string> preload;
+  /// So much memory is made ready while the window opens; see `MemoryReserve`.
+  std::size_t reservedBytes = 0;
 
   /// Beyond this, the pages that were drawn longest ago are dropped.
   std::size_t textureBudgetBytes = 48 << 20;

@@ -1,6 +1,5 @@
 #include "home/decoration/btn_select_paint_color.h"
 
-#include "engine/gfx/texture.h"
 #include "foundation/extensions/resource_extension.h"
 #include "foundation/kit/kit.h"
 
@@ -23,7 +22,6 @@ void BtnSelectPaintColor::Build() {
 
 void BtnSelectPaintColor::SetupThumbnail(const std::string& path) {
   thumbnail->sprite = ResourceExtension::GetThumbnail(path);
-  if (thumbnail->sprite) thumbnail->sprite->texture->streamed = true;
 }
 
 void BtnSelectPaintColor::ShowTick() {

@@ -68,7 +68,6 @@ Sprite ItemSprite(const BuildingConfig& config, const BuildingItem& item, int co
     sprite = FindSprite(fmt::format("miniatures/{}/{}_{}", config.name, item.sprite, colour));
   }
   if (!sprite) sprite = FindSprite(ItemPath(config, item, colour));
-  if (sprite) sprite->texture->streamed = true;
   return sprite;
 }
 

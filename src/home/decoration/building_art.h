@@ -34,7 +34,7 @@ enum class Detail {
   Miniature,  ///< Of the same size in far fewer pixels, for pictures shown small.
 };
 
-/// Empty when there is none. Its page is large, so it is streamed.
+/// Empty when there is none.
 Sprite ItemSprite(const BuildingConfig& config, const BuildingItem& item, int colour,
                   Detail detail = Detail::Full);
 

@@ -3,14 +3,18 @@ import { once } from 'node:events';
 import fs from 'node:fs';
 import path from 'node:path';
 import { Worker } from 'node:worker_threads';
-import { groupOf, maxPageSide } from '../atlas_rules.mjs';
-import { cachedFile } from './cache.mjs';
+import { groupOf, maxPageSideOf } from '../atlas_rules.mjs';
+import { cachedFile, cachedValue } from './cache.mjs';
 import { blaming, withCore } from './jobs.mjs';
 import { pack } from './packer.mjs';
+import { decodePage, headerOf } from './page_file.mjs';
 import { renderToFile } from './render.mjs';
+import { solidCore } from './solid_core.mjs';
 
 const margin = 2;
 const painter = new URL('page_worker.mjs', import.meta.url);
+const painterCode = [painter, new URL('page_file.mjs', painter)].map((f) => fs.readFileSync(f));
+const coreCode = fs.readFileSync(new URL('solid_core.mjs', painter));
 
 /** Sprites of a group that look alike share one place. */
 function layOut(sprites) {
@@ -25,8 +29,8 @@ function layOut(sprites) {
     boxes.get(look).alike.push(sprite);
   }
   return [...groups].flatMap(([group, boxes]) =>
-    pack([...boxes.values()], maxPageSide).map(({ width, height, places }, index) => ({
-      file: `pages/${group}-${index}.png`,
+    pack([...boxes.values()], maxPageSideOf(group)).map(({ width, height, places }, index) => ({
+      file: `pages/${group}-${index}.page`,
       width,
       height,
       places: places.map(({ box, x, y }) => ({ alike: box.alike, x: x + margin, y: y + margin })),
@@ -43,32 +47,38 @@ async function paint({ width, height, places }) {
     })),
   );
   const contents = pictures.map(({ source, x, y }) => [path.basename(source), x, y]);
-  const inputs = [fs.readFileSync(painter), width, height, margin, contents];
-  const painted = await cachedFile(inputs, 'png', (file) => {
+  const inputs = [...painterCode, width, height, margin, contents];
+  const painted = await cachedFile(inputs, 'page', (file) => {
     const workerData = { width, height, margin, pictures, file };
     return withCore(() => once(new Worker(painter, { workerData }), 'exit'));
   });
   return fs.readFileSync(painted);
 }
 
-function hasAlpha(png) {
-  const [colourTypeOffset, alphaBit] = [25, 4];
-  return (png[colourTypeOffset] & alphaBit) !== 0;
+const rectOf = ({ alike: [sprite], x, y }) => [x, y, sprite.pixelWidth, sprite.pixelHeight];
+
+function coresOf(image, rects) {
+  return cachedValue([coreCode, image, rects], () => {
+    const pixels = decodePage(image);
+    return rects.map((rect) => solidCore(pixels, rect));
+  });
 }
 
 /** Adds the pages and their index, sprites.json, to the output. */
 export async function buildAtlas(sprites, output) {
   const pages = layOut(sprites);
   const images = await Promise.all(pages.map(paint));
+  const cores = await Promise.all(pages.map((page, i) => coresOf(images[i], page.places.map(rectOf))));
   const index = { pages: [], sprites: {} };
   pages.forEach(({ file, width, height, places }, page) => {
     output.add(file, images[page]);
-    index.pages.push({ file, width, height, opaque: !hasAlpha(images[page]) });
-    for (const { alike, x, y } of places) {
-      for (const { path: name, pixelWidth, pixelHeight, size, border } of alike) {
-        index.sprites[name] = { page, rect: [x, y, pixelWidth, pixelHeight], size, border };
+    index.pages.push({ file, width, height, opaque: headerOf(images[page]).opaque === 1 });
+    places.forEach((place, i) => {
+      const core = cores[page][i] ?? undefined;
+      for (const { path: name, size, border } of place.alike) {
+        index.sprites[name] = { page, rect: rectOf(place), size, border, core };
       }
-    }
+    });
   });
   output.add('sprites.json', index);
 }

@@ -2,6 +2,7 @@
 import fs from 'node:fs';
 import { workerData } from 'node:worker_threads';
 import { PNG } from 'pngjs';
+import { encodePage } from './page_file.mjs';
 
 const bleedReach = 3;
 
@@ -40,11 +41,6 @@ function paste(page, picture, left, top, margin) {
   }
 }
 
-function isOpaque({ data }) {
-  for (let i = 3; i < data.length; i += 4) if (data[i] < 255) return false;
-  return true;
-}
-
 const { width, height, margin, pictures, file } = workerData;
 const page = { width, height, data: Buffer.alloc(width * height * 4) };
 for (const { source, x, y } of pictures) {
@@ -52,7 +48,4 @@ for (const { source, x, y } of pictures) {
   bleed(picture);
   paste(page, picture, x, y, margin);
 }
-const [rgb, rgba, upFilter] = [2, 6, 2];
-const encoding = { filterType: upFilter, deflateLevel: 6, deflateStrategy: 0 };
-const colorType = isOpaque(page) ? rgb : rgba;
-fs.writeFileSync(file, PNG.sync.write(page, { ...encoding, colorType }));
+fs.writeFileSync(file, encodePage(page));

@@ -1,0 +1,115 @@
+#include "engine/gfx/page_file.h"
+
+#include <SDL.h>
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <span>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kSignature = "PAGE";
+constexpr std::size_t kWordBytes = 4;
+
+/// The words of the header, after which come the lengths of the bands.
+enum Word : std::size_t { kWidth = 1, kHeight, kOpaque, kBandRows, kFirstLength };
+
+/// Less than this is unpacked sooner than a thread is started.
+constexpr std::size_t kLeastPixelsPerThread = 128 << 10;
+
+constexpr std::size_t kMostPixelsPerStrip = 1 << 20;
+
+using Block = std::unique_ptr<void, decltype(&SDL_free)>;
+
+struct Band {
+  std::string_view packed;
+  std::size_t top;
+  std::size_t rows;
+};
+
+/// Empty when the file is not a page of that size.
+std::vector<Band> BandsOf(std::string_view file, std::size_t width, std::size_t height) {
+  const auto word = [file](std::size_t index) -> std::size_t {
+    Uint32 value = 0;
+    if (file.size() >= (index + 1) * kWordBytes) {
+      file.copy(reinterpret_cast<char*>(&value), kWordBytes, index * kWordBytes);
+    }
+    return SDL_SwapLE32(value);
+  };
+  const std::size_t rows = word(kBandRows);
+  if (!file.starts_with(kSignature) || word(kWidth) != width || word(kHeight) != height || !rows) {
+    return {};
+  }
+  std::vector<Band> bands;
+  std::size_t at = (kFirstLength + (height + rows - 1) / rows) * kWordBytes;
+  for (std::size_t top = 0; top < height; top += rows) {
+    const std::size_t length = word(kFirstLength + bands.size());
+    if (at + length > file.size()) return {};
+    bands.push_back({file.substr(at, length), top, std::min(rows, height - top)});
+    at += length;
+  }
+  return bands;
+}
+
+bool Unpack(std::span<const Band> bands, std::size_t width, Pixel* strip) {
+  std::atomic<std::size_t> next = 0;
+  const auto takeBands = [&] {
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater) return false;
+    for (std::size_t i = next++; i < bands.size(); i = next++) {
+      const auto& [packed, top, rows] = bands[i];
+      if (libdeflate_deflate_decompress(inflater.get(), packed.data(), packed.size(),
+                                        strip + (top - bands.front().top) * width,
+                                        rows * width * sizeof(Pixel), nullptr) != LIBDEFLATE_SUCCESS) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const std::size_t threads = std::min<std::size_t>(
+      std::thread::hardware_concurrency(), bands.size() * bands.front().rows * width / kLeastPixelsPerThread);
+  std::vector<std::future<bool>> others;
+  while (others.size() + 1 < threads) others.push_back(std::async(std::launch::async, takeBands));
+  bool whole = takeBands();
+  for (auto& other : others) whole &= other.get();
+  return whole;
+}
+
+bool ReadStrips(const Texture& page, const StripReader& read) {
+  std::size_t size = 0;
+  const Block file(SDL_LoadFile(page.Path().c_str(), &size), SDL_free);
+  if (!file) return false;
+  const std::size_t width = page.Width();
+  const auto bands = BandsOf({static_cast<const char*>(file.get()), size}, width, page.Height());
+  if (bands.empty()) return false;
+
+  const std::size_t bandPixels = bands.front().rows * width;
+  const std::size_t perStrip = std::clamp<std::size_t>(kMostPixelsPerStrip / bandPixels, 1, bands.size());
+  const Block memory(SDL_malloc(perStrip * bandPixels * sizeof(Pixel)), SDL_free);
+  auto* const pixels = static_cast<Pixel*>(memory.get());
+  for (std::span<const Band> left = bands; !left.empty();) {
+    const auto strip = left.first(std::min(perStrip, left.size()));
+    if (!pixels || !Unpack(strip, width, pixels)) return false;
+    const int top = strip.front().top;
+    read(top, strip.back().top + strip.back().rows - top, pixels);
+    left = left.subspan(strip.size());
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadPage(const Texture& page, const StripReader& read) {
+  if (ReadStrips(page, read)) return true;
+  log::ErrorOnce("The picture {} is missing or broken", page.Path());
+  return false;
+}
+
+}  // namespace engine

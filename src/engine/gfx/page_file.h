@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/gfx/texture.h"
+
+namespace engine {
+
+/// Is handed `rows` rows of a page, from the row `top` on.
+using StripReader = std::function<void(int top, int rows, const Pixel* pixels)>;
+
+/// Unpacks the page (see docs/assets.md) on all cores, a strip at a time, so that it is never in
+/// memory whole. A file that is missing, broken or of another size is logged once, and gives false.
+bool ReadPage(const Texture& page, const StripReader& read);
+
+}  // namespace engine
