@@ -178,7 +178,8 @@ TEST_F(Drawing, LeavingOutWhatACoreHidesChangesNoPixel) {
     Add(WhiteSprite(), Rect::Around({}, kCanvas), kBlack.WithAlpha(0.3f));
     Add(back, Rect::Around({0, 80}, {40, 40}));
     Add(cover, {{-190, -390}, {190, -10}}, kWhite.WithAlpha(0.5f));
-    list.AddSprite(cover, Affine::From({-150, 0}, 0, {1, -1}), Rect::Around({}, {100, 380}), kWhite);
+    list.AddSprite(cover, Affine::From({-150, 0}, 0, {1, -1}), Rect::Around({}, {100, 380}),
+                   kWhite);
     list.PushClip({{-200, -200}, {120.3f, 200}});
     Add(cover, {{-90.4f, -170}, {190, 180.6f}});
     list.PopClip();

@@ -39,7 +39,8 @@ double Percentile(std::vector<Record> records, double Record::*value, double sha
 }  // namespace
 
 FrameMeter::FrameMeter(bool withBareLoop)
-    : bare_(withBareLoop ? WarmBareLoop() : nullptr), window_(GameWindowOptions({}, /*offscreen=*/true)) {}
+    : bare_(withBareLoop ? WarmBareLoop() : nullptr),
+      window_(GameWindowOptions({}, /*offscreen=*/true)) {}
 
 void FrameMeter::Watch(Driver& driver) {
   Draw();

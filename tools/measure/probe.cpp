@@ -18,7 +18,8 @@ Function* Real(const char* name) {
   std::FILE* const status = std::fopen("/proc/self/status", "r");
   if (!status) return;
   long peak = 0;
-  for (char line[256]; std::fgets(line, sizeof line, status);) std::sscanf(line, "VmHWM: %ld", &peak);
+  for (char line[256]; std::fgets(line, sizeof line, status);)
+    std::sscanf(line, "VmHWM: %ld", &peak);
   std::fclose(status);
   std::fprintf(stderr, "probe peak_kb %ld\n", peak);
 }

@@ -10,8 +10,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/audio/sdl_job.h"
+#include "engine/core/log.h"
 #include "engine/window/subsystem.h"
 
 namespace engine {

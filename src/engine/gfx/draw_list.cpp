@@ -82,16 +82,19 @@ bool IsPlain(const DrawList::Vertex* quad) {
   const auto upright = [&](int first, int second) {
     return isCorner(quad[first], quad[0], quad[2]) && isCorner(quad[second], quad[2], quad[0]);
   };
-  return (upright(1, 3) || upright(3, 1)) &&
-         std::all_of(quad, quad + 4, [quad](const auto& each) { return each.color == quad->color; });
+  return (upright(1, 3) || upright(3, 1)) && std::all_of(quad, quad + 4, [quad](const auto& each) {
+           return each.color == quad->color;
+         });
 }
 
 /// The vertex at `position` within a plain quad.
 DrawList::Vertex VertexAt(const DrawList::Vertex* quad, Vec2 position) {
   const Vec2 span = quad[2].position - quad[0].position;
   const Vec2 way = position - quad[0].position;
-  return {position, quad->color,
-          {Lerp(quad[0].uv.x, quad[2].uv.x, way.x / span.x), Lerp(quad[0].uv.y, quad[2].uv.y, way.y / span.y)}};
+  return {position,
+          quad->color,
+          {Lerp(quad[0].uv.x, quad[2].uv.x, way.x / span.x),
+           Lerp(quad[0].uv.y, quad[2].uv.y, way.y / span.y)}};
 }
 
 /// A quad that is being cut down to a clip. Each cut adds at most half as many corners again, and
@@ -302,12 +305,13 @@ void DrawList::CutOut(Batch& batch, const Rect& cover) {
       batch.quadBounds.push_back(all);
       continue;
     }
-    for (const Rect& piece : {Rect{all.min, {all.max.x, hole.min.y}},
-                              Rect{{all.min.x, hole.max.y}, all.max},
-                              Rect{{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
-                              Rect{{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}}}) {
+    for (const Rect& piece :
+         {Rect{all.min, {all.max.x, hole.min.y}}, Rect{{all.min.x, hole.max.y}, all.max},
+          Rect{{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+          Rect{{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}}}) {
       if (piece.Empty()) continue;
-      for (const Vec2 corner : {piece.min, Vec2{piece.max.x, piece.min.y}, piece.max, Vec2{piece.min.x, piece.max.y}}) {
+      for (const Vec2 corner :
+           {piece.min, Vec2{piece.max.x, piece.min.y}, piece.max, Vec2{piece.min.x, piece.max.y}}) {
         batch.vertices.push_back(VertexAt(quad, ToPixels(corner)));
       }
       batch.quadBounds.push_back(piece);

@@ -60,21 +60,23 @@ std::vector<Band> BandsOf(std::string_view file, std::size_t width, std::size_t 
 bool Unpack(std::span<const Band> bands, std::size_t width, Pixel* strip) {
   std::atomic<std::size_t> next = 0;
   const auto takeBands = [&] {
-    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
-        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+        inflater(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!inflater) return false;
     for (std::size_t i = next++; i < bands.size(); i = next++) {
       const auto& [packed, top, rows] = bands[i];
       if (libdeflate_deflate_decompress(inflater.get(), packed.data(), packed.size(),
                                         strip + (top - bands.front().top) * width,
-                                        rows * width * sizeof(Pixel), nullptr) != LIBDEFLATE_SUCCESS) {
+                                        rows * width * sizeof(Pixel),
+                                        nullptr) != LIBDEFLATE_SUCCESS) {
         return false;
       }
     }
     return true;
   };
-  const std::size_t threads = std::min<std::size_t>(
-      std::thread::hardware_concurrency(), bands.size() * bands.front().rows * width / kLeastPixelsPerThread);
+  const std::size_t threads =
+      std::min<std::size_t>(std::thread::hardware_concurrency(),
+                            bands.size() * bands.front().rows * width / kLeastPixelsPerThread);
   std::vector<std::future<bool>> others;
   while (others.size() + 1 < threads) others.push_back(std::async(std::launch::async, takeBands));
   bool whole = takeBands();
@@ -91,7 +93,8 @@ bool ReadStrips(const Texture& page, const StripReader& read) {
   if (bands.empty()) return false;
 
   const std::size_t bandPixels = bands.front().rows * width;
-  const std::size_t perStrip = std::clamp<std::size_t>(kMostPixelsPerStrip / bandPixels, 1, bands.size());
+  const std::size_t perStrip =
+      std::clamp<std::size_t>(kMostPixelsPerStrip / bandPixels, 1, bands.size());
   const Block memory(SDL_malloc(perStrip * bandPixels * sizeof(Pixel)), SDL_free);
   auto* const pixels = static_cast<Pixel*>(memory.get());
   for (std::span<const Band> left = bands; !left.empty();) {

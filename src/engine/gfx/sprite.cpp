@@ -102,7 +102,8 @@ class SpriteCatalog {
                      .uv = {corner * texel, (corner + Vec2{rect[2], rect[3]}) * texel},
                      .size = {size[0], size[1]},
                      .border = {border[0], border[1], border[2], border[3]},
- .core = {{core[0] / rect[2], 1 - core[3] / rect[3]}, {core[2] / rect[2], 1 - core[1] / rect[3]}}}));
+                     .core = {{core[0] / rect[2], 1 - core[3] / rect[3]},
+                              {core[2] / rect[2], 1 - core[1] / rect[3]}}}));
   }
 
   std::vector<std::shared_ptr<Texture>> pages_;
@@ -139,8 +140,8 @@ std::vector<std::string> SpriteNamesIn(const std::string& folder) {
 }
 
 Sprite WhiteSprite() {
-  static const Sprite white(std::make_shared<Sprite::Data>(
-      Sprite::Data{.name = "white", .uv = kWholeTexture, .size = kWhiteSpriteSize, .core = kWholeTexture}));
+  static const Sprite white(std::make_shared<Sprite::Data>(Sprite::Data{
+      .name = "white", .uv = kWholeTexture, .size = kWhiteSpriteSize, .core = kWholeTexture}));
   return white;
 }
 

@@ -63,7 +63,8 @@ Surface SurfaceOf(const Texture& texture) {
         const_cast<Pixel*>(texture.Pixels().data()), texture.Width(), texture.Height(),
         sizeof(Pixel) * CHAR_BIT, texture.Width() * sizeof(Pixel), kPixelFormat));
   }
-  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 0, kPixelFormat));
+  Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 0, kPixelFormat));
   const auto copy = [&surface](int top, int rows, const Pixel* pixels) {
     std::copy_n(pixels, rows * surface->w, static_cast<Pixel*>(surface->pixels) + top * surface->w);
   };
