@@ -177,7 +177,8 @@ TEST_F(HomeFlow, ThePiggyBankOffersItselfAtTheStartAndAtEveryThirdArrival) {
   // A swipe is an arrival too.
   Tap("TabDaily");
   Wait(1);
-  driver().Drag({100, 1100}, {600, 1100});
+  const Vec2 screen = Stage::Current().canvas.screenSize;
+  driver().Drag(screen * Vec2{0.14f, 0.86f}, screen * Vec2{0.83f, 0.86f});
   Wait(1);
   EXPECT_TRUE(takeOffer());
 }

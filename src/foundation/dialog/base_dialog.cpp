@@ -21,8 +21,7 @@ Object& DialogBase::BuildFrame(const kit::DialogOptions& options) {
 }
 
 void DialogBase::UseFrame(Object& panel, Button* closeButton) {
-  kit::Backdrop(object());
-  panel.Add<StackedPanel>();
+  panel.Add<StackedPanel>(kit::Backdrop(object()));
   content = panel;
   btnClose = closeButton;
 }

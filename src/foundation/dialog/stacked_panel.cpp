@@ -9,7 +9,7 @@ namespace pellora {
 namespace {
 
 struct OpenPanels {
-  std::vector<Handle<Object>> all;
+  std::vector<Handle<StackedPanel>> all;
 };
 
 /// Sibling indexes from the root down. Of two objects, the one with the greater list is in front.
@@ -22,21 +22,24 @@ std::vector<int> PlaceInTree(const Object& object) {
 
 }  // namespace
 
-void StackedPanel::OnEnable() { AppLocal<OpenPanels>().all.emplace_back(object()); }
+void StackedPanel::OnEnable() { AppLocal<OpenPanels>().all.emplace_back(*this); }
 
 void StackedPanel::OnDisable() {
   std::erase_if(AppLocal<OpenPanels>().all,
-                [this](const Handle<Object>& panel) { return !panel || panel.Get() == &object(); });
+                [this](const Handle<StackedPanel>& panel) { return !panel || panel.Get() == this; });
 }
 
 void StackedPanel::LateUpdate() {
   float covered = 0;
-  for (const Handle<Object>& other : AppLocal<OpenPanels>().all) {
-    if (other && other.Get() != &object() && PlaceInTree(*other) > PlaceInTree(object())) {
-      covered = std::max(covered, other->scale.x);
-    }
+  bool dimmedInFront = false;
+  for (const Handle<StackedPanel>& other : AppLocal<OpenPanels>().all) {
+    if (!other || other.Get() == this) continue;
+    if (PlaceInTree(other->object()) < PlaceInTree(object())) continue;
+    covered = std::max(covered, other->object().scale.x);
+    dimmedInFront |= other->backdrop_->Enabled();
   }
   object().opacity = std::max(0.0f, 1 - covered);
+  backdrop_->color.a = dimmedInFront ? 0 : backdropAlpha_;
 }
 
 }  // namespace pellora

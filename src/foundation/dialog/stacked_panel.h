@@ -1,18 +1,26 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/ui/image.h"
 #include "platform/engine_names.h"
 
 namespace pellora {
 
-/// Fades its object away while another such panel stands in front of it, in step with that panel's
-/// growing and shrinking, so that only one title and one set of buttons can be read at a time. It
-/// owns the object's opacity.
+/// Gives way to any such panel that stands in front of it, so that one title and one set of buttons
+/// can be read at a time, and the screen is dimmed only once. Its object fades as the other panel
+/// grows, and its backdrop is clear for as long as the other's is shown.
 class StackedPanel : public Component {
+ public:
+  /// Owns the opacity of its object, and the alpha of `backdrop` from its creation hook on.
+  explicit StackedPanel(Image& backdrop) : backdrop_(backdrop) {}
+
  private:
+  void Awake() override { backdropAlpha_ = backdrop_->color.a; }
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+
+  Handle<Image> backdrop_;
+  float backdropAlpha_ = 0;
 };
 
 }  // namespace pellora

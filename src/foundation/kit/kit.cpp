@@ -94,6 +94,20 @@ Image& Background(Object& parent, std::string name, std::string_view sprite) {
   return image;
 }
 
+Object& Frieze(Object& parent, std::string name, std::string_view sprite, float depth) {
+  constexpr int kCopiesEachSide = 2;
+  Object& frieze = parent.AddChild(std::move(name), {.at = {0, -depth}, .anchor = anchor::kTop});
+  for (int place = -kCopiesEachSide; place <= kCopiesEachSide; ++place) {
+    Image& image = Picture(frieze, "piece", sprite);
+    image.takesTouches = true;
+    Object& piece = image.object();
+    piece.anchoredPosition = piece.Size() * Vec2{static_cast<float>(place), 0.5f};
+    if (place % 2 != 0) piece.scale.x = -1;
+    piece.skipWhenOutOfView = true;
+  }
+  return frieze;
+}
+
 Image& Backdrop(Object& root, Color color) {
   Image& image = root.Add<Image>(WhiteSprite(), color);
   image.takesTouches = true;

@@ -28,6 +28,10 @@ Image& Picture(Object& parent, std::string name, std::string_view sprite,
 /// A picture that covers the whole of `parent` and takes the touches that nothing else does.
 Image& Background(Object& parent, std::string name, std::string_view sprite);
 
+/// Hangs a sprite along the top of `parent`, down to `depth`, with mirrored copies side by side for
+/// a screen that is wider than the sprite. It takes touches.
+Object& Frieze(Object& parent, std::string name, std::string_view sprite, float depth);
+
 /// Dims the screen behind `root` and takes all touches, by an image on `root` itself.
 Image& Backdrop(Object& root, Color color = palette::kDim);
 

@@ -10,6 +10,10 @@ namespace pellora {
 namespace {
 
 constexpr int kColumns = 2;
+constexpr float kSidePadding = 34;
+
+/// What a wider screen has beyond this goes to the padding, or one row would fill its height.
+constexpr float kWidestGrid = 960;
 
 /// Degrees, to the left and right in turn: the photographs are stuck up by hand.
 constexpr float kTilt = 1.5f;
@@ -29,7 +33,7 @@ bool IsFinished(const PlayerPref::PaintState& snapshot) {
 
 void GalleryTab::Build() {
   grid = object().Add<GridLayout>(Vec2{}, kColumns,
-                                  LayoutOptions{.padding = {34, 44, 34, 70},
+                                  LayoutOptions{.padding = {.top = 44, .bottom = 70},
                                                 .spacing = {32, 48},
                                                 .align = Align::Left,
                                                 .verticalAlign = VerticalAlign::Top,
@@ -54,7 +58,9 @@ void GalleryTab::Awake() {
 }
 
 void GalleryTab::SetupGirdLayout() {
-  const LayoutOptions& layout = grid->options;
+  LayoutOptions& layout = grid->options;
+  layout.padding.left = layout.padding.right =
+      kSidePadding + std::max(0.0f, object().Size().x - kWidestGrid) / 2;
   const float gaps = layout.padding.left + layout.padding.right + layout.spacing.x * (kColumns - 1);
   cellWidth = (object().Size().x - gaps) / kColumns;
   cellSize = {cellWidth, cellWidth * GalleryItem::kHeightPerWidth};

@@ -28,8 +28,7 @@ void FrogEventPanel::Build() {
   kit::Fireflies(root.AddChild("fireflies"), {720, 1200});
 
   // The top bar's lives and coins lie over the left of the canopy.
-  kit::Picture(root, "canopy", "pond/canopy", {{}, {0, 190}, anchor::kAlongTop, {0.5f, 1}}).fit =
-      Image::Fit::Cover;
+  kit::Frieze(root, "canopy", "pond/canopy", 190);
   kit::Ribbon(root, "title", "Frog Ladder", {{0, -166}, {480, 112}, anchor::kTop});
   btnClose = kit::RoundButton(
       root, "btnClose",

@@ -23,7 +23,7 @@ void AddChest(Object& step, const char* skin, Vec2 at, float size) {
 void DialogWeekScoreInfo::Build() {
   Object& page = object().AddChild("content", Stretched());
   UseFrame(page, nullptr);
-  object().Get<Image>()->color = palette::kDim.WithAlpha(0.96f);
+  object().Get<Image>()->color = palette::kNavy;
 
   title = kit::Ribbon(page, "title", "Weekly Race", {.at = {0, 530}, .size = {560, 120}})
               .object()

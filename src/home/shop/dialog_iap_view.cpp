@@ -23,10 +23,7 @@ void DialogIAP::Build() {
   BtnMore = kit::Button(*ContentView, "BtnMore",
                         {.label = "More Offers", .tone = Tone::Reward, .size = {340, 90}});
 
-  Image& awning = kit::Picture(front, "awning", "shops/awning",
-                               {{0, -222}, {0, 320}, anchor::kAlongTop, {0.5f, 0}});
-  awning.fit = Image::Fit::Cover;
-  awning.takesTouches = true;
+  kit::Frieze(front, "awning", "shops/awning", 222);
 
   const Placement signPlace{.at = {0, -170}, .anchor = anchor::kTop};
   Title = kit::Picture(front, "Title", "shops/sign", signPlace).object();

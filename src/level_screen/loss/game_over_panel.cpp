@@ -15,9 +15,8 @@ constexpr Color kBackdrop = palette::kDim.WithAlpha(0.82f);
 }  // namespace
 
 void GameOverPanel::Build() {
-  kit::Backdrop(object(), kBackdrop);
   bg = object().AddChild("bg", Stretched());
-  bg->Add<StackedPanel>();
+  bg->Add<StackedPanel>(kit::Backdrop(object(), kBackdrop));
 
   Object& card = kit::Picture(*bg, "card", "ui/panel", {{0, 130}, {600, 500}}).object();
   picture = kit::Picture(card, "picture", "loss/out_of_space", {.at = {0, 42}});

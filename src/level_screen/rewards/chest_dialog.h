@@ -16,7 +16,7 @@ class RewardFanOut;
 class ChestDialog : public Component {
  protected:
   /// For `Build`: makes everything, with a chest of `skin` where it stands when open.
-  void BuildChest(const std::string& title, const char* skin, Color backdrop);
+  void BuildChest(const std::string& title, const char* skin);
 
   /// Shows the dialog and starts the chest. Its rewards come out at the local position `origin`.
   void Open(std::vector<RewardInfo> rewards, Vec2 origin, bool enableX2);

@@ -5,8 +5,7 @@
 
 namespace pellora {
 
-void ChestDialog::BuildChest(const std::string& title, const char* skin, Color backdrop) {
-  kit::Backdrop(object(), backdrop);
+void ChestDialog::BuildChest(const std::string& title, const char* skin) {
   kit::Fireflies(object().AddChild("fireflies"), {720, 1100});
   title_ =
       kit::Ribbon(object(), "title", title, {{0, -90}, {580, 120}, anchor::kTop}).object().Parent();

@@ -5,6 +5,7 @@
 #include "foundation/constants.h"
 #include "level_screen/rewards/reward_effects.h"
 #include "level_screen/rewards/reward_fan_out.h"
+#include "foundation/kit/kit.h"
 #include "state/audio/audio_manager.h"
 #include "state/economy/app_utils.h"
 
@@ -15,12 +16,12 @@ constexpr float kApproachSeconds = 0.8f;
 constexpr float kApproachGrowth = 2;
 /// A tint more than a shade, as it lies over a result that dims the screen already.
 constexpr Color kStreakBackdrop = Color::Hex(0x3D1A7A, 0.6f);
-constexpr Color kFrogBackdrop = Color::Hex(0x06242B, 0.82f);
 
 }  // namespace
 
 void DialogOpenChest::Build() {
-  BuildChest("Win Streak Chest", ChestType::FortuneChest, kStreakBackdrop);
+  kit::Backdrop(object(), kStreakBackdrop);
+  BuildChest("Win Streak Chest", ChestType::FortuneChest);
   startPos = object().AddChild("startPos");
   endPos = object().AddChild("endPos", {.at = kOpenPosition});
 }
@@ -44,7 +45,9 @@ bool DialogOpenChest::CanShowX2(bool enableX2) const {
 void DialogOpenPvpChest::Build() {
   constexpr const char* kGreenChest = "Chest4";
   startScale *= kApproachGrowth;
-  BuildChest("Frog Chest", kGreenChest, kFrogBackdrop);
+  // Opaque, since the ladder behind it has a title and a chest of its own.
+  kit::Background(object(), "background", "match/arena");
+  BuildChest("Frog Chest", kGreenChest);
 }
 
 void DialogOpenPvpChest::Awake() {
