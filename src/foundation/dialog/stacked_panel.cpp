@@ -25,21 +25,26 @@ std::vector<int> PlaceInTree(const Object& object) {
 void StackedPanel::OnEnable() { AppLocal<OpenPanels>().all.emplace_back(*this); }
 
 void StackedPanel::OnDisable() {
-  std::erase_if(AppLocal<OpenPanels>().all,
-                [this](const Handle<StackedPanel>& panel) { return !panel || panel.Get() == this; });
+  std::erase_if(AppLocal<OpenPanels>().all, [this](const Handle<StackedPanel>& panel) {
+    return !panel || panel.Get() == this;
+  });
 }
 
 void StackedPanel::LateUpdate() {
   float covered = 0;
+  float darkest = backdropAlpha_;
   bool dimmedInFront = false;
   for (const Handle<StackedPanel>& other : AppLocal<OpenPanels>().all) {
     if (!other || other.Get() == this) continue;
-    if (PlaceInTree(other->object()) < PlaceInTree(object())) continue;
-    covered = std::max(covered, other->object().scale.x);
-    dimmedInFront |= other->backdrop_->Enabled();
+    if (PlaceInTree(other->object()) < PlaceInTree(object())) {
+      darkest = std::max(darkest, other->backdropAlpha_);
+    } else {
+      covered = std::max(covered, other->object().scale.x);
+      dimmedInFront |= other->backdrop_->Enabled();
+    }
   }
   object().opacity = std::max(0.0f, 1 - covered);
-  backdrop_->color.a = dimmedInFront ? 0 : backdropAlpha_;
+  backdrop_->color.a = dimmedInFront ? 0 : darkest;
 }
 
 }  // namespace pellora

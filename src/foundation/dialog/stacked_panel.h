@@ -7,7 +7,7 @@ namespace pellora {
 
 /// Gives way to any such panel that stands in front of it, so that one title and one set of buttons
 /// can be read at a time, and the screen is dimmed only once. Its object fades as the other panel
-/// grows, and its backdrop is clear for as long as the other's is shown.
+/// grows, and the foremost backdrop stands in for all, as dark as the darkest.
 class StackedPanel : public Component {
  public:
   /// Owns the opacity of its object, and the alpha of `backdrop` from its creation hook on.

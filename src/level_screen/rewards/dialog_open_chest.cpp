@@ -3,9 +3,9 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "foundation/constants.h"
+#include "foundation/kit/kit.h"
 #include "level_screen/rewards/reward_effects.h"
 #include "level_screen/rewards/reward_fan_out.h"
-#include "foundation/kit/kit.h"
 #include "state/audio/audio_manager.h"
 #include "state/economy/app_utils.h"
 
