@@ -279,6 +279,20 @@ TEST_F(Drawing, APageIsReadWholeOrNotAtAll) {
   EXPECT_FALSE(read(file.substr(0, file.size() / 2) + std::string(file.size(), '\xFF')));
 }
 
+TEST_F(Drawing, OnlyWhatStaysSmallIsDrawnFromAHalvedPage) {
+  Window window({.size = kScreen, .offscreen = true});
+  window.PollEvents();
+  ShowOnly(LoadSprite("split"), Rect::Around({}, {20, 20}));
+  window.Present(list);
+  EXPECT_EQ(window.TextureBytes(), kPageBytes);
+  for (int frame = 0; frame < 60; ++frame) window.Present(list);
+  EXPECT_FALSE(window.Present(list));
+  EXPECT_EQ(window.TextureBytes(), kPageBytes + kPageBytes / 4);
+  const auto shot = window.Capture(list);
+  EXPECT_THAT(shot->GetPixel(50, 48), IsColor(kRed));
+  EXPECT_THAT(shot->GetPixel(50, 51), IsColor(kBlack));
+}
+
 TEST_F(Drawing, PagesBeyondTheBudgetAreDroppedAndComeBack) {
   Window window({.size = kScreen, .offscreen = true, .textureBudgetBytes = kPageBytes});
   for (const auto& [name, color] : {std::pair{"split", kRed}, {"green", kGreen}, {"split", kRed}}) {

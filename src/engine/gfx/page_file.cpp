@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <future>
 #include <span>
 #include <thread>
@@ -107,7 +108,51 @@ bool ReadStrips(const Texture& page, const StripReader& read) {
   return true;
 }
 
+/// The mean of a square of `1 << halvings` pixels a side, whose rows lie `pitch` pixels apart.
+Pixel MeanOf(const Pixel* corner, int pitch, int halvings) {
+  // Two channels are summed at a time, each with a spare byte to grow into.
+  constexpr std::uint32_t kEveryOther = 0x00FF00FF;
+  std::uint32_t even = 0;
+  std::uint32_t odd = 0;
+  for (int y = 0; y < 1 << halvings; ++y) {
+    for (int x = 0; x < 1 << halvings; ++x) {
+      const auto channels = std::bit_cast<std::uint32_t>(corner[y * pitch + x]);
+      even += channels & kEveryOther;
+      odd += channels >> 8 & kEveryOther;
+    }
+  }
+  return std::bit_cast<Pixel>((even >> 2 * halvings & kEveryOther) |
+                              (odd >> 2 * halvings & kEveryOther) << 8);
+}
+
 }  // namespace
+
+bool ReadHalvedPage(const Texture& page, int halvings, const StripReader& read) {
+  if (halvings == 0) return ReadPage(page, read);
+  const int width = Halved(page.Width(), halvings);
+  const int height = Halved(page.Height(), halvings);
+  const int side = 1 << halvings;
+  std::vector<int> columns(width);
+  for (int x = 0; x < width; ++x) columns[x] = x * page.Width() / width;
+
+  std::vector<Pixel> halved;
+  int y = 0;
+  return ReadPage(page, [&](int top, int rows, const Pixel* pixels) {
+    const int first = y;
+    const bool roomy = rows >= side && page.Width() >= side;
+    const int square = roomy ? halvings : 0;
+    halved.clear();
+    for (; y < height && y * page.Height() / height < top + rows; ++y) {
+      const Pixel* const row =
+          pixels + std::min(y * page.Height() / height - top, rows - (1 << square)) * page.Width();
+      for (const int x : columns) {
+        halved.push_back(
+            MeanOf(row + std::min(x, page.Width() - (1 << square)), page.Width(), square));
+      }
+    }
+    if (y > first) read(first, y - first, halved.data());
+  });
+}
 
 bool ReadPage(const Texture& page, const StripReader& read) {
   if (ReadStrips(page, read)) return true;

@@ -13,4 +13,10 @@ using StripReader = std::function<void(int top, int rows, const Pixel* pixels)>;
 /// memory whole. A file that is missing, broken or of another size is logged once, and gives false.
 bool ReadPage(const Texture& page, const StripReader& read);
 
+/// A side of a page that is halved so often.
+inline int Halved(int side, int halvings) { return ((side - 1) >> halvings) + 1; }
+
+/// As `ReadPage`, for the page halved up to four times.
+bool ReadHalvedPage(const Texture& page, int halvings, const StripReader& read);
+
 }  // namespace engine

@@ -23,14 +23,6 @@ SDL_BlendMode BlendModeOf(const DrawList::Material& material) {
 
 std::size_t BytesOf(int width, int height) { return sizeof(Pixel) * width * height; }
 
-/// Waits for all that has been drawn. A software driver keeps every texture of its queued jobs,
-/// even a destroyed one, until the job's place is used again; this keeps the queue to one job.
-void Finish(SDL_Renderer* renderer) {
-  Pixel pixel;
-  const SDL_Rect corner{0, 0, 1, 1};
-  SDL_RenderReadPixels(renderer, &corner, kPixelFormat, &pixel, sizeof(pixel));
-}
-
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, const MemoryReserve& reserve, bool waitForDisplay,
@@ -91,15 +83,16 @@ bool Renderer::PrepareTextures(const DrawList& frame, bool lasting) {
   std::erase_if(copies_, [](const auto& entry) { return entry.second.source.expired(); });
 
   // What this frame needs is marked first, so that loading one page does not drop another.
-  const bool canHalve = SDL_RenderTargetSupported(renderer_.get());
+  bool halvedOne = false;
   auto askedBefore = std::exchange(framesAsked_, {});
   std::vector<std::optional<int>> halvings;
   for (const DrawList::Batch& batch : frame.Batches()) {
     halvings.emplace_back();
     if (!batch.texture || batch.vertices.empty()) continue;
-    CopyKey key{batch.texture->Id(), canHalve ? batch.material.halvings : 0};
+    CopyKey key{batch.texture->Id(), batch.material.halvings};
     for (; !lasting && key.second > 0 && !copies_.contains(key); --key.second) {
-      if ((framesAsked_[key] = askedBefore[key] + 1) >= kFramesBeforeHalving) break;
+      const bool due = (framesAsked_[key] = askedBefore[key] + 1) >= kFramesBeforeHalving;
+      if (due && !std::exchange(halvedOne, true)) break;
     }
     halvings.back() = key.second;
     if (copies_.contains(key)) copies_[key].lastFrame = frameNumber_;
@@ -123,29 +116,22 @@ Renderer::Copy& Renderer::CopyOf(const std::shared_ptr<Texture>& source, int hal
   }
   copy.source = source;
   copy.revision = source->Revision();
-  if (halvings == 0) {
-    Upload(copy, *source);
-    return copy;
-  }
-  // A larger copy made only for this is the first to go: a list of thumbnails needs many.
-  const auto existing = copies_.find({source->Id(), halvings - 1});
-  const std::uint64_t lastDrawn = existing == copies_.end() ? 0 : existing->second.lastFrame;
-  Copy& larger = CopyOf(source, halvings - 1);
-  Halve(copy, larger.texture.get());
-  larger.lastFrame = lastDrawn;
+  Upload(copy, *source, halvings);
   return copy;
 }
 
-void Renderer::Upload(Copy& copy, Texture& source) {
-  MakeRoom(BytesOf(source.Width(), source.Height()));
-  if (!Allocate(copy, source.Width(), source.Height(), SDL_TEXTUREACCESS_STATIC)) return;
+void Renderer::Upload(Copy& copy, Texture& source, int halvings) {
+  const int width = Halved(source.Width(), halvings);
+  const int height = Halved(source.Height(), halvings);
+  MakeRoom(BytesOf(width, height));
+  if (!Allocate(copy, width, height)) return;
   const auto fill = [&](int top, int rows, const Pixel* pixels) {
-    const SDL_Rect area{0, top, source.Width(), rows};
+    const SDL_Rect area{0, top, width, rows};
     SDL_UpdateTexture(copy.texture.get(), &area, pixels, BytesOf(area.w, 1));
   };
   if (!source.IsPage()) {
     fill(0, source.Height(), source.Pixels().data());
-  } else if (!ReadPage(source, fill)) {
+  } else if (!ReadHalvedPage(source, halvings, fill)) {
     copy.texture.reset();
     copy.bytes = 0;
   }
@@ -161,20 +147,9 @@ void Renderer::UploadChanges(Copy& copy, Texture& source) {
                     BytesOf(area.w, 1));
 }
 
-void Renderer::Halve(Copy& copy, SDL_Texture* larger) {
-  int width = 0;
-  int height = 0;
-  if (!larger || SDL_QueryTexture(larger, nullptr, nullptr, &width, &height) != 0) return;
-  if (!Allocate(copy, (width + 1) / 2, (height + 1) / 2, SDL_TEXTUREACCESS_TARGET)) return;
-  SDL_SetRenderTarget(renderer_.get(), copy.texture.get());
-  SDL_SetTextureBlendMode(larger, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_.get(), larger, nullptr, nullptr);
-  Finish(renderer_.get());
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
-}
-
-bool Renderer::Allocate(Copy& copy, int width, int height, SDL_TextureAccess access) {
-  copy.texture.reset(SDL_CreateTexture(renderer_.get(), kPixelFormat, access, width, height));
+bool Renderer::Allocate(Copy& copy, int width, int height) {
+  copy.texture.reset(
+      SDL_CreateTexture(renderer_.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!copy.texture) {
     log::ErrorOnce("A texture of {}x{} cannot be made: {}", width, height, SDL_GetError());
     return false;

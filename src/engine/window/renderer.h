@@ -22,7 +22,8 @@ class Renderer {
   Vec2 PixelSize() const;
 
   /// Draws the frame, to be shown or read back. Unless `lasting`, a page is halved only once frames
-  /// in a row have asked for it, since whatever pops in is small for a moment. False until then.
+  /// in a row have asked for it, since whatever pops in is small for a moment. And only one
+  /// page is halved in a frame. False while any is waiting.
   bool Draw(const DrawList& frame, bool lasting);
   void Show();
 
@@ -52,10 +53,9 @@ class Renderer {
 
   bool PrepareTextures(const DrawList& frame, bool lasting);
   Copy& CopyOf(const std::shared_ptr<Texture>& source, int halvings);
-  void Upload(Copy& copy, Texture& source);
+  void Upload(Copy& copy, Texture& source, int halvings);
   void UploadChanges(Copy& copy, Texture& source);
-  void Halve(Copy& copy, SDL_Texture* larger);
-  bool Allocate(Copy& copy, int width, int height, SDL_TextureAccess access);
+  bool Allocate(Copy& copy, int width, int height);
   void MakeRoom(std::size_t bytes);
   void DrawBatch(const DrawList::Batch& batch, SDL_Texture* texture);
 
