@@ -11,7 +11,9 @@ inline WindowOptions GameWindowOptions(std::optional<Vec2> size, bool offscreen 
           .size = size,
           .icon = "logo/app_icon",
           .offscreen = offscreen,
-          .reservedBytes = 88 << 20};
+          .reservedBytes = 88 << 20,
+          .pageStoreSize = {4080, 3800},
+          .textureBudgetBytes = 9 << 20};
 }
 
 }  // namespace pellora

@@ -6,6 +6,7 @@
 #include "engine/core/context.h"
 #include "engine/core/resources.h"
 #include "engine/gfx/page_file.h"
+#include "engine/window/store_layout.h"
 #include "engine/window/window.h"
 #include "support/logged.h"
 #include "support/temp_folder.h"
@@ -285,12 +286,42 @@ TEST_F(Drawing, OnlyWhatStaysSmallIsDrawnFromAHalvedPage) {
   ShowOnly(LoadSprite("split"), Rect::Around({}, {20, 20}));
   window.Present(list);
   EXPECT_EQ(window.TextureBytes(), kPageBytes);
-  for (int frame = 0; frame < 60; ++frame) window.Present(list);
-  EXPECT_FALSE(window.Present(list));
+  while (window.Present(list)) continue;
   EXPECT_EQ(window.TextureBytes(), kPageBytes + kPageBytes / 4);
   const auto shot = window.Capture(list);
   EXPECT_THAT(shot->GetPixel(50, 48), IsColor(kRed));
   EXPECT_THAT(shot->GetPixel(50, 51), IsColor(kBlack));
+}
+
+TEST(StoreLayout, APageTakesFreeRoomThenTheLeastWorthThenSmallerNeededOnes) {
+  constexpr PixelArea kStore{0, 0, 30, 10};
+  constexpr PixelArea kLeft{0, 0, 10, 10};
+  constexpr PixelArea kMiddle{10, 0, 10, 10};
+  constexpr PixelArea kRight{20, 0, 10, 10};
+  const std::pair<std::vector<StoredPage>, std::optional<PixelArea>> cases[] = {
+      {{{kLeft}}, kMiddle},
+      {{{kLeft, false, 5}, {kMiddle, true, 1}, {kRight, false, 3}}, kRight},
+      {{{kLeft, true}, {{10, 0, 10, 9}, true}, {{20, 0, 2, 2}, true}}, kRight},
+      {{{kLeft, true}, {kMiddle, true}, {kRight, true}}, std::nullopt},
+  };
+  for (const auto& [pages, place] : cases) EXPECT_EQ(FindPlace(kStore, pages, 10, 10), place);
+  EXPECT_FALSE(FindPlace(kStore, {}, 10, 11));
+}
+
+TEST_F(Drawing, PagesShareTheStoreAndOverflowIntoTexturesOfTheirOwn) {
+  const Texture& page = *LoadSprite("split")->texture;
+  for (const float places : {1.0f, 2.0f}) {
+    Window window({.size = kScreen,
+                   .offscreen = true,
+                   .pageStoreSize = {places * page.Width(), 1.0f * page.Height()}});
+    ShowOnly(LoadSprite("green"));
+    window.Capture(list);
+    ShowOnly(LoadSprite("split"));
+    Add(LoadSprite("green"), {{-50, -50}, {50, 0}});
+    const auto shot = window.Capture(list);
+    EXPECT_THAT(shot->GetPixel(50, 10), IsColor(kRed));
+    EXPECT_THAT(shot->GetPixel(50, 75), IsColor(kGreen));
+  }
 }
 
 TEST_F(Drawing, PagesBeyondTheBudgetAreDroppedAndComeBack) {

@@ -3,7 +3,7 @@
 
 /** The first rule that matches a sprite's path names its group. */
 const rules = [
-  [/^(ui|icons|fx|rewards|leaderboard)\//, () => 'ui'],
+  [/^(ui|icons|fx|rewards)\//, () => 'ui'],
   [/^rigs\/([^/]+)\//, (match) => `rigs-${match[1]}`],
   [/^([^/]+)\//, (match) => match[1]],
   [/^/, () => 'loose'],

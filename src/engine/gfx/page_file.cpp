@@ -22,9 +22,9 @@ constexpr std::size_t kWordBytes = 4;
 enum Word : std::size_t { kWidth = 1, kHeight, kOpaque, kBandRows, kFirstLength };
 
 /// Less than this is unpacked sooner than a thread is started.
-constexpr std::size_t kLeastPixelsPerThread = 128 << 10;
+constexpr std::size_t kLeastPixelsPerThread = 64 << 10;
 
-constexpr std::size_t kMostPixelsPerStrip = 1 << 20;
+constexpr std::size_t kMostPixelsPerStrip = 1 << 19;
 
 using Block = std::unique_ptr<void, decltype(&SDL_free)>;
 
@@ -85,7 +85,7 @@ bool Unpack(std::span<const Band> bands, std::size_t width, Pixel* strip) {
   return whole;
 }
 
-bool ReadStrips(const Texture& page, const StripReader& read) {
+bool ReadStrips(const Texture& page, const StripReader& read, Cores cores) {
   std::size_t size = 0;
   const Block file(SDL_LoadFile(page.Path().c_str(), &size), SDL_free);
   if (!file) return false;
@@ -94,8 +94,8 @@ bool ReadStrips(const Texture& page, const StripReader& read) {
   if (bands.empty()) return false;
 
   const std::size_t bandPixels = bands.front().rows * width;
-  const std::size_t perStrip =
-      std::clamp<std::size_t>(kMostPixelsPerStrip / bandPixels, 1, bands.size());
+  const std::size_t stripPixels = cores == Cores::All ? kMostPixelsPerStrip : kLeastPixelsPerThread;
+  const std::size_t perStrip = std::clamp<std::size_t>(stripPixels / bandPixels, 1, bands.size());
   const Block memory(SDL_malloc(perStrip * bandPixels * sizeof(Pixel)), SDL_free);
   auto* const pixels = static_cast<Pixel*>(memory.get());
   for (std::span<const Band> left = bands; !left.empty();) {
@@ -127,8 +127,8 @@ Pixel MeanOf(const Pixel* corner, int pitch, int halvings) {
 
 }  // namespace
 
-bool ReadHalvedPage(const Texture& page, int halvings, const StripReader& read) {
-  if (halvings == 0) return ReadPage(page, read);
+bool ReadHalvedPage(const Texture& page, int halvings, const StripReader& read, Cores cores) {
+  if (halvings == 0) return ReadPage(page, read, cores);
   const int width = Halved(page.Width(), halvings);
   const int height = Halved(page.Height(), halvings);
   const int side = 1 << halvings;
@@ -137,7 +137,7 @@ bool ReadHalvedPage(const Texture& page, int halvings, const StripReader& read) 
 
   std::vector<Pixel> halved;
   int y = 0;
-  return ReadPage(page, [&](int top, int rows, const Pixel* pixels) {
+  const auto halve = [&](int top, int rows, const Pixel* pixels) {
     const int first = y;
     const bool roomy = rows >= side && page.Width() >= side;
     const int square = roomy ? halvings : 0;
@@ -151,11 +151,12 @@ bool ReadHalvedPage(const Texture& page, int halvings, const StripReader& read) 
       }
     }
     if (y > first) read(first, y - first, halved.data());
-  });
+  };
+  return ReadPage(page, halve, cores);
 }
 
-bool ReadPage(const Texture& page, const StripReader& read) {
-  if (ReadStrips(page, read)) return true;
+bool ReadPage(const Texture& page, const StripReader& read, Cores cores) {
+  if (ReadStrips(page, read, cores)) return true;
   log::ErrorOnce("The picture {} is missing or broken", page.Path());
   return false;
 }

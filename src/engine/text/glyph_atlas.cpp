@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int kPageSide = 1024;
-constexpr std::size_t kMostPages = 3;
+constexpr std::size_t kMostPages = 2;
 
 /// Clear pixels around each glyph, into which its edge fades.
 constexpr int kMargin = 1;

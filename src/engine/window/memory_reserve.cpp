@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int kThreads = 4;
-constexpr std::size_t kSlackBytes = 16 << 20;
+constexpr std::size_t kSlackBytes = 12 << 20;
 
 const std::size_t kMemoryPageBytes = sysconf(_SC_PAGESIZE);
 

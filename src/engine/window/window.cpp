@@ -101,8 +101,7 @@ struct Window::State {
       SDL_SetWindowMinimumSize(window.get(), Whole(std::min(kSmallestSize.x, size.x)),
                                Whole(std::min(kSmallestSize.y, size.y)));
     }
-    renderer = std::make_unique<Renderer>(window.get(), reserve, !options.offscreen,
-                                          options.textureBudgetBytes);
+    renderer = std::make_unique<Renderer>(window.get(), reserve, options);
   }
 
   EventTranslator::WindowSize Size() const {

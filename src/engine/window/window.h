@@ -22,7 +22,10 @@ struct WindowOptions {
   /// So much memory is made ready while the window opens; see `MemoryReserve`.
   std::size_t reservedBytes = 0;
 
-  /// Beyond this, the pages that were drawn longest ago are dropped.
+  /// In pixels, the one texture that pages share; see `TextureCache`.
+  Vec2 pageStoreSize;
+
+  /// Beyond this, the other textures that were drawn longest ago are dropped.
   std::size_t textureBudgetBytes = 48 << 20;
 };
 

@@ -8,7 +8,7 @@ namespace pellora {
 namespace {
 
 constexpr Color kBlankPaper = Color::Hex(0xFDFAF4);
-constexpr Color kDusk = Color::Hex(0x12306B, 0.82f);
+constexpr Color kDusk = Color::Hex(0x12306B);
 constexpr float kPhotoWidth = 720;
 
 /// Keeps an effect from playing again each time the page comes back.

@@ -70,10 +70,11 @@ void Tile::FadeTint(Color to, float duration) {
                              [this, from, to](float t) { SetTint(Lerp(from, to, t)); });
 }
 
-// A dimmed tile casts no shadow: layer upon layer of them would turn the tiles beneath black.
+// A dimmed or spinning tile casts no shadow: layer upon layer would turn the tiles beneath black.
 void Tile::SetTint(Color tint) {
   body_->color = icon->color = iconGolden->color = tint;
-  shadow_->color.a = (tint.r - INACTIVE_COLOR.r) / (ACTIVE_COLOR.r - INACTIVE_COLOR.r);
+  const float brightness = (tint.r - INACTIVE_COLOR.r) / (ACTIVE_COLOR.r - INACTIVE_COLOR.r);
+  shadow_->color.a = spinning_ ? 0 : brightness;
 }
 
 void Tile::SetCanClick(bool v) {
