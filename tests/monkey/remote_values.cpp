@@ -91,7 +91,11 @@ Part SomePartOf(Json& root, Random& random, int stopPercent) {
 void TuneValue(Json& value, Random& random) {
   if (value.is_boolean()) value = !value.get<bool>();
   if (value.is_number_float()) value = value.get<double>() * OneOf(random, {0.5, 2.0});
-  if (value.is_number_integer()) value = (value.get<int>() * OneOf(random, {1, 4}) + 1) / 2;
+  if (value.is_number_integer()) {
+    // Wide enough for the extremes that an earlier change may have left here.
+    const auto tuned = (value.get<std::int64_t>() * OneOf<std::int64_t>(random, {1, 4}) + 1) / 2;
+    value = std::clamp<std::int64_t>(tuned, INT32_MIN, INT32_MAX);
+  }
 }
 
 void MakeValueOdd(Json& value, Random& random) {
