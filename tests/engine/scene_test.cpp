@@ -36,6 +36,8 @@ class Probe : public Component {
   void OnDisable() override { Tell("off"); }
   void OnDestroy() override { Tell("end"); }
   void OnApplicationPause(bool paused) override { Tell(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { Tell(focused ? "focus" : "blur"); }
+  void OnApplicationQuit() override { Tell("quit"); }
 
  private:
   void Tell(const std::string& what) { story_ += object().name + "." + what + " "; }
@@ -72,9 +74,25 @@ TEST_F(SceneTest, AHeldBackSceneWakesWholeAndOnlyKeptObjectsSurvive) {
   EXPECT_EQ(Told(), "old.off old.end a.awake b.awake a.on b.on a.start b.start ");
 
   stage.Send({.kind = InputEvent::Kind::Hidden});
+  stage.Send({.kind = InputEvent::Kind::FocusLost});
   Step();
-  EXPECT_EQ(Told(), "a.pause b.pause kept.pause ");
+  EXPECT_EQ(Told(), "a.pause b.pause kept.pause a.blur b.blur kept.blur ");
   EXPECT_THROW(stage.LoadScene("Nowhere"), std::invalid_argument);
+}
+
+TEST(Stage, QuittingIsHeardByEveryLiveComponentBeforeTheTreeEnds) {
+  Story story;
+  {
+    Context context;
+    Stage stage;
+    stage.Scene().AddChild("a").Add<Probe>(story.story);
+    stage.Scene().AddChild("idle").Add<Probe>(story.story).SetActive(false);
+    stage.Send({.kind = InputEvent::Kind::Quit});
+    stage.Step(0.1f);
+    EXPECT_TRUE(stage.Quitting());
+    story.Told();
+  }
+  EXPECT_EQ(story.Told(), "a.quit a.off a.end ");
 }
 
 TEST_F(SceneTest, RoutinesNestAndEndWithTheirObject) {
