@@ -151,6 +151,17 @@ TEST_F(SceneTest, AnchorsFollowTheScreenAndReparentingKeepsThePlace) {
   EXPECT_THAT(bar.ToWorld(bar.LocalRect().min), IsAt(corner.x, corner.y));
 }
 
+TEST(Canvas, MatchesTheReferenceWidthHeightOrWhicheverKeepsItAllInView) {
+  const std::pair<std::optional<float>, Vec2> cases[] = {
+      {std::nullopt, {1440, 1280}}, {0, {720, 640}}, {1, {1440, 1280}}, {0.5f, {1018.23f, 905.1f}}};
+  for (const auto& [match, size] : cases) {
+    const Canvas wide{.matchWidthOrHeight = match, .screenSize = {1440, 1280}};
+    EXPECT_NEAR(wide.Size().x, size.x, 0.1) << match.value_or(-1);
+    EXPECT_NEAR(wide.Size().y, size.y, 0.1) << match.value_or(-1);
+    EXPECT_THAT(wide.FromScreen(wide.ToScreen({100, -50})), IsAt(100, -50));
+  }
+}
+
 TEST_F(SceneTest, ASequenceReadsStartValuesLateAndCarriesLeftoverTime) {
   Object& object = Scene().AddChild("object");
   object.SetActive(false);
