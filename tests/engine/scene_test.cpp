@@ -36,6 +36,8 @@ class Probe : public Component {
   void OnDisable() override { Tell("off"); }
   void OnDestroy() override { Tell("end"); }
   void OnApplicationPause(bool paused) override { Tell(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { Tell(focused ? "focus" : "blur"); }
+  void OnApplicationQuit() override { Tell("quit"); }
 
  private:
   void Tell(const std::string& what) { story_ += object().name + "." + what + " "; }
@@ -72,9 +74,25 @@ TEST_F(SceneTest, AHeldBackSceneWakesWholeAndOnlyKeptObjectsSurvive) {
   EXPECT_EQ(Told(), "old.off old.end a.awake b.awake a.on b.on a.start b.start ");
 
   stage.Send({.kind = InputEvent::Kind::Hidden});
+  stage.Send({.kind = InputEvent::Kind::FocusLost});
   Step();
-  EXPECT_EQ(Told(), "a.pause b.pause kept.pause ");
+  EXPECT_EQ(Told(), "a.pause b.pause kept.pause a.blur b.blur kept.blur ");
   EXPECT_THROW(stage.LoadScene("Nowhere"), std::invalid_argument);
+}
+
+TEST(Stage, QuittingIsHeardByEveryLiveComponentBeforeTheTreeEnds) {
+  Story story;
+  {
+    Context context;
+    Stage stage;
+    stage.Scene().AddChild("a").Add<Probe>(story.story);
+    stage.Scene().AddChild("idle").Add<Probe>(story.story).SetActive(false);
+    stage.Send({.kind = InputEvent::Kind::Quit});
+    stage.Step(0.1f);
+    EXPECT_TRUE(stage.Quitting());
+    story.Told();
+  }
+  EXPECT_EQ(story.Told(), "a.quit a.off a.end ");
 }
 
 TEST_F(SceneTest, RoutinesNestAndEndWithTheirObject) {
@@ -131,6 +149,17 @@ TEST_F(SceneTest, AnchorsFollowTheScreenAndReparentingKeepsThePlace) {
   const Vec2 corner = bar.ToWorld(bar.LocalRect().min);
   bar.SetParent(zoomed);
   EXPECT_THAT(bar.ToWorld(bar.LocalRect().min), IsAt(corner.x, corner.y));
+}
+
+TEST(Canvas, MatchesTheReferenceWidthHeightOrWhicheverKeepsItAllInView) {
+  const std::pair<std::optional<float>, Vec2> cases[] = {
+      {std::nullopt, {1440, 1280}}, {0, {720, 640}}, {1, {1440, 1280}}, {0.5f, {1018.23f, 905.1f}}};
+  for (const auto& [match, size] : cases) {
+    const Canvas wide{.matchWidthOrHeight = match, .screenSize = {1440, 1280}};
+    EXPECT_NEAR(wide.Size().x, size.x, 0.1) << match.value_or(-1);
+    EXPECT_NEAR(wide.Size().y, size.y, 0.1) << match.value_or(-1);
+    EXPECT_THAT(wide.FromScreen(wide.ToScreen({100, -50})), IsAt(100, -50));
+  }
 }
 
 TEST_F(SceneTest, ASequenceReadsStartValuesLateAndCarriesLeftoverTime) {

@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <functional>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/texture.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/cursor.h"
 #include "engine/ui/debug_console.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/paged_view.h"
@@ -63,6 +70,108 @@ class Widgets : public support::StageTest {
 
   std::vector<int> turnedTo;
 };
+
+/// A 10x10 sprite with a border of 2, solid in its upper half and clear in its lower one.
+Sprite HalfSolid() {
+  auto texture = std::make_shared<Texture>(10, 10);
+  for (int i = 0; i < 50; ++i) texture->SetPixel(i % 10, i / 10, kWhite);
+  Sprite::Data data = *Sprite::FromTexture(texture, "half").operator->();
+  data.border = Insets::All(2);
+  return Sprite(std::make_shared<Sprite::Data>(data));
+}
+
+TEST_F(Widgets, AnImageIsSlicedFittedFilledAndStripedWithinItsRectangle) {
+  struct Case {
+    const char* look;
+    std::function<void(Image&)> set;
+    std::vector<Rect> quads;
+    Vec2 firstPartOfTheSprite;
+  };
+  const Case cases[] = {
+      {"nine-slice: the corners keep their size",
+       [](Image&) {},
+       {{{-50, -20}, {-48, -18}},
+        {{-48, -20}, {48, -18}},
+        {{48, -20}, {50, -18}},
+        {{-50, -18}, {-48, 18}},
+        {{-48, -18}, {48, 18}},
+        {{48, -18}, {50, 18}},
+        {{-50, 18}, {-48, 20}},
+        {{-48, 18}, {48, 20}},
+        {{48, 18}, {50, 20}}},
+       {0.2f, 0.2f}},
+      {"filled from the right, preserving the aspect",
+       [](Image& image) {
+         image.sprite = Sprite::FromTexture(image.sprite->texture, "plain");
+         image.fit = Image::Fit::PreserveAspect;
+         image.fillOrigin = Image::FillOrigin::Right;
+         image.fillAmount = 0.25f;
+       },
+       {{{10, -20}, {20, 20}}},
+       {0.25f, 1}},
+      {"covering, cut to the rectangle",
+       [](Image& image) {
+         image.sprite = Sprite::FromTexture(image.sprite->texture, "plain");
+         image.fit = Image::Fit::Cover;
+         image.fillOrigin = Image::FillOrigin::Top;
+         image.fillAmount = 0.5f;
+       },
+       {{{-50, 0}, {50, 20}}},
+       {1, 0.2f}},
+      {"striped",
+       [](Image& image) {
+         image.sprite = Sprite::FromTexture(image.sprite->texture, "plain");
+         image.striped = true;
+       },
+       {{{-50, -20}, {50, -8}}, {{-50, -8}, {50, 4}}, {{-50, 4}, {50, 16}}, {{-50, 16}, {50, 20}}},
+       {1, 0.3f}},
+  };
+  for (const auto& [look, set, quads, firstPart] : cases) {
+    Object& object = Scene().AddChild("image", {.size = {100, 40}});
+    Image& image = object.Add<Image>(HalfSolid());
+    set(image);
+    DrawList list;
+    stage.Draw(list);
+    std::vector<Rect> drawn;
+    for (const auto& batch : list.Batches()) {
+      drawn.insert(drawn.end(), batch.quadBounds.begin(), batch.quadBounds.end());
+    }
+    EXPECT_EQ(drawn, quads) << look;
+    const auto& vertices = list.Batches().front().vertices;
+    const auto [left, right] = std::ranges::minmax(
+        {vertices[0].uv.x, vertices[1].uv.x, vertices[2].uv.x, vertices[3].uv.x});
+    const auto [top, bottom] = std::ranges::minmax(
+        {vertices[0].uv.y, vertices[1].uv.y, vertices[2].uv.y, vertices[3].uv.y});
+    EXPECT_THAT((Vec2{right - left, bottom - top}), IsAt(firstPart.x, firstPart.y)) << look;
+    if (image.striped) {
+      EXPECT_EQ(vertices[0].color.a, 255);
+      EXPECT_EQ(vertices[4].color.a, 102) << "the faint band";
+    }
+    object.Destroy();
+    Step();
+  }
+}
+
+TEST_F(Widgets, AnImageTakesTouchesOnlyWhereItIsSolidEnough) {
+  Image& image = Scene().AddChild("image", {.size = {40, 40}}).Add<Image>(HalfSolid());
+  image.takesTouches = true;
+  int clicks = 0;
+  image.object().Add<Button>().onClick.Subscribe(image, [&] { ++clicks; });
+  image.alphaHitTestMinimumThreshold = 0.5f;
+  Tap({0, -10});
+  Wait(1);
+  Tap({0, 10});
+  EXPECT_EQ(clicks, 1);
+
+  image.SetNativeSize();
+  EXPECT_THAT(image.object().Size(), IsAt(10, 10));
+  tween::Tint(image, {1, 0, 0, 0}, 1).SetEase(Ease::Linear);
+  tween::Fill(image, 0, 1).SetEase(Ease::Linear);
+  Wait(0.5f);
+  EXPECT_NEAR(image.color.g, 0.5f, 0.01);
+  EXPECT_NEAR(image.color.a, 0.5f, 0.01);
+  EXPECT_NEAR(image.fillAmount, 0.5f, 0.01);
+}
 
 TEST_F(Widgets, ARowFollowsItsActiveChildrenAndOtherwiseLeavesThemAlone) {
   Object& row = Scene().AddChild("row", {.size = {0, 100}});

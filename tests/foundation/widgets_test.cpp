@@ -1,3 +1,4 @@
+#include "engine/core/resources.h"
 #include "engine/gfx/texture.h"
 #include "engine/window/window.h"
 #include "foundation/dialog/base_dialog.h"
@@ -18,6 +19,7 @@
 #include "foundation/widgets/toast.h"
 #include "support/logged.h"
 #include "support/stage_test.h"
+#include "support/temp_folder.h"
 
 namespace pellora {
 namespace {
@@ -241,6 +243,15 @@ TEST_F(Widgets, SpritesById) {
   EXPECT_EQ(GetGoldenTile(3, 0)->name, "Tiles/Gold/tile_3_0");
   EXPECT_FALSE(GetTile(999) || GetTile(999));
   EXPECT_EQ(support::TimesLogged("Tiles/tile_999"), 1);
+}
+
+TEST(Flags, AreNoneWhenEvenTheUnknownFlagIsMissing) {
+  const support::TempFolder folder;
+  folder.Write("sprites.json", R"({"pages": [], "sprites": {}})");
+  engine::Context context;
+  context.Provide<engine::ResourceFolder>(folder.Path());
+  EXPECT_FALSE(ResourceExtension::GetFlag("se"));
+  EXPECT_FALSE(ResourceExtension::GetFlag(""));
 }
 
 TEST(SmallTools, WrapArraysAndResampleTextures) {
