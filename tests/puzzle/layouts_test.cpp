@@ -10,12 +10,14 @@
 namespace pellora {
 namespace {
 
-// The level screen's measures.
+// The level screen's measures at 720x1280. The room for a board is what is left with the ad
+// banner on show; without it a board has 90 units more height. A match shows no banner, but the
+// bot's holder takes the top.
 constexpr Vec2 kGrid{45.5f, 47};
 constexpr float kPileStep = 10;
-constexpr Vec2 kRoom{680, 746};
+constexpr Vec2 kRoom{680, 656};
 constexpr float kLeastScale = 0.75f;
-constexpr float kMatchHeight = 640;
+constexpr float kMatchHeight = 621;
 
 const ResourceFolder kShipped("assets");
 
