@@ -137,6 +137,9 @@ async function benchmarks() {
     ['LoadAllConfiguration', 'real_time', 30],
     ['LargestBoardUpdateAndBatch', 'real_time', 1],
     ['LargestBoardWholeFrame', 'times_bare', 1.5],
+    ['StartUpWithTheServerOutOfReach', 'refused_home_times_built_in', 1.5],
+    ['StartUpWithTheServerOutOfReach', 'silent_home_times_built_in', 1.5],
+    ['StartUpWithTheServerOutOfReach', 'silent_play_times_built_in', 1.5],
   ]) {
     const result = results.find((each) => each.name.split('/')[0] === name);
     row(`${name}: ${figure === 'real_time' ? result.time_unit : figure}`, result[figure], limit);
