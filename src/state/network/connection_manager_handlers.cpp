@@ -38,11 +38,7 @@ void CheckItems(const std::vector<int>& items, const PlayerPref& player) {
   counts[ItemTypes::ITEM_SUPER_UNDO] = player.SuperUndo;
   for (std::size_t i = 0; i < items.size(); i += 2) {
     const int id = items[i];
-    if (!IsGrantable(id)) continue;
-    if (id == ItemTypes::ITEM_LEVEL) {
-      if (items[i + 1] < 0) throw JsonError("items: a level is out of range");
-      continue;
-    }
+    if (!IsGrantable(id) || id == ItemTypes::ITEM_LEVEL) continue;
     std::int64_t& count = counts[id];
     count = (id == ItemTypes::ITEM_LIFE ? 0 : count) + items[i + 1];
     if (count < 0 || count > INT32_MAX) throw JsonError("items: a number is out of range");

@@ -40,7 +40,7 @@ void UserInfo::Members(JsonMembers& json) {
 void UserInfo::Check() const {
   ExpectUpTo(kLargestStep, {mapIndex, currentWinStreak, currentFrogIndex, collectedFrogGiftIndex,
                             luckyIndex, currGoldenTileQuestIndex});
-  ExpectUpTo(INT32_MAX, {level, coin, diamond, superUndo, undo, shuffle, rank, frogEventPlayCount,
+  ExpectUpTo(INT32_MAX, {coin, diamond, superUndo, undo, shuffle, rank, frogEventPlayCount,
                          infinityLifeDuration, currGoldenTile, sequence});
   ExpectUpTo(kLatestTime, {timeStartWinStreak, timeStartFrogEvent, timeStartLucky,
                            timeStartInfinityLife, timeStartGoldenTileQuest});

@@ -186,6 +186,15 @@ TEST_F(Connection, ALoginThatOnlyLinksTheAccountKeepsTheSavesAroundIt) {
   EXPECT_EQ(Player().Level, 5);
 }
 
+TEST_F(Connection, ANegativeLevelIsTakenAsTheFirst) {
+  Answer("init_session", R"({"level":-5,"coin":7})");
+  EXPECT_EQ(Player().Level, 0);
+  EXPECT_EQ(Player().Coin, 7);
+  SaveAtLevel(3);
+  Receive(R"(42["add_item",{"items":[6,-1]}])");
+  EXPECT_EQ(Player().Level, 0);
+}
+
 TEST_F(Connection, AClaimGrantsThePrizeOfTheRanksBucketOrSaysWhyNot) {
   Models().WeekScoreRewardModel.rewards = {
       {"3", {{.amount = 300, .type = GiftType::Coin}}},
@@ -262,7 +271,6 @@ TEST_F(Connection, ABadFrameIsLoggedWithoutItsTokenAndChangesNothing) {
       session(R"({"coin":2147483648})"),
       session(R"({"coin":1e999})"),
       session(R"({"coin":-1})"),
-      session(R"({"level":-5,"coin":7})"),
       session(R"({"timeStartLucky":9000000000000000000})"),
       session(R"({"dictDecor":{"0":[]}})"),
       session(std::string(100'000, '[')),
@@ -270,7 +278,6 @@ TEST_F(Connection, ABadFrameIsLoggedWithoutItsTokenAndChangesNothing) {
       session(R"({"name":")" + std::string(SocketLink::kLargestFrame, 'x') + R"("})"),
       R"(42["add_item",{"items":[2,5,1,2147483647]}])",
       R"(42["add_item",{"items":[2,5,7,-1]}])",
-      R"(42["add_item",{"items":[2,5,6,-1]}])",
       R"(42["add_item",{"items":[2,5,1,"5"]}])",
       R"(42["week_reward",{"rank":0}])"};
   const std::string before = WholeState();
