@@ -139,6 +139,7 @@ TEST_F(RemoteConfig, AnUnusableValueIsLoggedByKeyAndTheOthersStillLoad) {
       {"building_config_model", R"([{"item_details": [{"options": ["1", "red"]}]}])"},
       {"play_on_model", "{}"},
       {"timed_reward_model", R"({"noThankEnable": true})"},
+      {"timed_reward_model", R"({"isWinEarningRewardedOn": true, "winEarningRewardedCoeff": 0})"},
       {"daily_quest_config_model", "{}"},
       {"piggy_bank_data_model", R"({"enabled": true, "showAtLobbyIfItIsPurchasable": true})"},
       {"iap_sale_model", "{}"},
