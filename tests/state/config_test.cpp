@@ -139,6 +139,7 @@ TEST_F(RemoteConfig, AnUnusableValueIsLoggedByKeyAndTheOthersStillLoad) {
       {"building_config_model", R"([{"item_details": [{"options": ["1", "red"]}]}])"},
       {"play_on_model", "{}"},
       {"timed_reward_model", R"({"noThankEnable": true})"},
+      {"timed_reward_model", R"({"isWinEarningRewardedOn": true, "winEarningRewardedCoeff": 0})"},
       {"daily_quest_config_model", "{}"},
       {"piggy_bank_data_model", R"({"enabled": true, "showAtLobbyIfItIsPurchasable": true})"},
       {"iap_sale_model", "{}"},
@@ -167,6 +168,37 @@ TEST_F(RemoteConfig, AFeatureIsSwitchedOffWithoutItsOtherValues) {
           .manager;
   EXPECT_FALSE(read.WinStreakModel.enabled || read.FrogEventDataModel.enabled ||
                read.LuckyWinChainConfigDataModel.enabled);
+}
+
+TEST(Models, MissingMembersKeepTheirDefaultsAndTheHelpersReadWhatIsThere) {
+  const auto adjust = FromJsonText<AdjustModel>("{}");
+  EXPECT_EQ(std::tie(adjust.iapRatio, adjust.adRatio), std::tuple(0.75f, 0.95f));
+  EXPECT_EQ(adjust.GetEventToken("play_failed"), std::nullopt);
+  EXPECT_EQ(FromJsonText<TimedRewardModel>("{}").rewardInterNoAdsAdd, 3);
+  EXPECT_FALSE(FromJsonText<InterstitialModel>("{}").HasType(0));
+
+  const auto bank = [](const char* points) {
+    const auto model = FromJsonText<PiggyBankDataModel>(
+        fmt::format(R"({{"piggyBankProgressPoints": [{}]}})", points));
+    return std::pair(model.GetMinCoin(), model.GetMaxCoin());
+  };
+  EXPECT_EQ(bank(R"({"coinAmount": 0}, {"coinAmount": 500})"), std::pair(0, 0));
+  EXPECT_EQ(bank(R"({"order": 9, "coinAmount": 0}, {"order": 2, "coinAmount": 500},
+                   {"order": 1, "coinAmount": 2000})"),
+            std::pair(500, 2000));
+
+  const auto modes = [](int playMode) {
+    return FromJsonText<ShuffleAlgoModel>(fmt::format(R"({{"playMode": {}}})", playMode))
+        .HasMode(ShuffleAlgoModel::MODE_DAILY_QUEST);
+  };
+  EXPECT_TRUE(modes(3));
+  EXPECT_FALSE(modes(5));
+
+  const auto streak =
+      FromJsonText<WinStreakModel>(R"({"streakRewards": {"1": [], "3": [{}], "7": []}})");
+  std::vector<int> steps;
+  for (const auto& entry : streak.streakRewards) steps.push_back(entry.first);
+  EXPECT_THAT(steps, testing::ElementsAre(1, 3, 7));
 }
 
 TEST_F(RemoteConfig, EveryShippedModelWouldPassAsARemoteValueOfItsKey) {

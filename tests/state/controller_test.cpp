@@ -218,12 +218,13 @@ TEST_F(Audio, EveryEffectPlaysUnlessSoundIsOffAndLeavesNothingBehind) {
   EXPECT_TRUE(audio.object().Children().empty());
 }
 
-TEST_F(Audio, ACheckedEffectIsNotRepeatedAtOnce) {
-  for (const int wait : {0, 80, 40}) {
+TEST_F(Audio, ACheckedEffectIsNotRepeatedAtOnceButAClockSetBackDoesNotSilenceIt) {
+  const std::int64_t waits[] = {0, 80, 40, -kMsPerHour, 30};
+  for (const std::int64_t wait : waits) {
     Step(1, wait);
     audio.PlayEffect(AudioManager::SFX_POP, true);
   }
-  EXPECT_EQ(Sounds().TimesHeard("sounds/pop"), 2);
+  EXPECT_EQ(Sounds().TimesHeard("sounds/pop"), 3);
 }
 
 TEST_F(Audio, TheMusicFadesOutAndInAndAFadeCanBeCutShort) {

@@ -1,7 +1,5 @@
 #include "level_screen/results/win_dialog.h"
 
-#include <algorithm>
-
 #include "engine/core/random.h"
 #include "foundation/kit/palette.h"
 #include "level_screen/level_ui_owner.h"
@@ -55,8 +53,6 @@ void WinDialog::ShowHomeAndMultiplier() {
 }
 
 void WinDialog::BtnX3_OnClick(int value) {
-  // A multiplier below 1 would take coins away from a player who has just watched an ad.
-  value = std::max(value, 1);
   const int extra = SaturatingProduct(WinEarnings::Of(isDaily_).coins, value - 1);
   auto& player = PlayerPref::Instance();
   player.AddCoin(extra);

@@ -65,8 +65,10 @@ void AudioManager::PlayEffect(const Sound& clip, bool checkLast) {
 }
 
 bool AudioManager::IsRepeat(const Sound& clip) {
+  // A clock set back starts the window afresh, or the effect would stay silent until it caught up.
   const std::int64_t* started = last.Find(clip->path);
-  if (started && AppUtils::MillisecondsSince(*started) <= kRepeatWindowMs) return true;
+  const std::int64_t since = started ? AppUtils::MillisecondsSince(*started) : -1;
+  if (since >= 0 && since <= kRepeatWindowMs) return true;
   last[clip->path] = AppUtils::GetCurrentMilliseconds();
   return false;
 }

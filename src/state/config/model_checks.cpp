@@ -201,6 +201,9 @@ void PlayOn(const PlayOnModel& model, Layouts&) {
 }
 
 void TimedReward(const TimedRewardModel& model, Layouts&) {
+  // Below 1, watching the ad would take back some of the coins just won.
+  if (model.isWinEarningRewardedOn)
+    AtLeast(1, model.winEarningRewardedCoeff, "winEarningRewardedCoeff");
   if (model.rewardInterEnable) AtLeast(1, model.rewardInterFrequent, "rewardInterFrequent");
   if (model.noThankEnable) AtLeast(1, model.noThankFrequent, "noThankFrequent");
 }
