@@ -120,6 +120,30 @@ TEST_F(Texts, ALetterThatTheFontLacksComesFromTheFallback) {
   }
 }
 
+TEST_F(Texts, ArabicLettersJoinAndRightToLeftRunsAreDrawnFromTheirEnd) {
+  Text& text = Add("", {});
+  for (const auto& [written, drawn] : {
+           std::pair{"ليلى", U"\uFEF0\uFEE0\uFEF4\uFEDF"},
+           {"لا", U"\uFEFB"},
+           {"سلام", U"\uFEE1\uFEFC\uFEB3"},
+           {"Ali علي 12 (x)", U"Ali12\uFEF2\uFEE0\uFECB(x)"},
+           {"ب 1.5", U"1.5\uFE8F"},
+           {"שלום Dan", U"םולשDan"},
+           {"Ελένη", U"Ελένη"},
+       }) {
+    text.SetText(written);
+    EXPECT_EQ(Shown(text), EncodeUtf8(drawn)) << written;
+    const auto& letters = text.Layout().letters;
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+      EXPECT_GT(letters[i].pen.x, letters[i - 1].pen.x) << written;
+    }
+  }
+  for (const char32_t letter : {U'\uFEF0', U'\uFEDF', U'\uFEFB', U'\u05DD'}) {
+    EXPECT_NE(AppLocal<Typefaces>().Rasterize(Font::Title, letter, 32).values,
+              AppLocal<Typefaces>().Rasterize(Font::Title, kReplacementLetter, 32).values);
+  }
+}
+
 TEST_F(Texts, AFullAtlasLetsGoOfItsOldestPage) {
   GlyphAtlas atlas;
   const std::weak_ptr<Texture> first = atlas.Find(Font::Title, U'A', 200, 0).sprite->texture;

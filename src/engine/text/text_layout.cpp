@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/core/context.h"
+#include "engine/text/right_to_left.h"
 #include "engine/text/typefaces.h"
 #include "engine/text/utf8.h"
 
@@ -44,12 +45,16 @@ bool IsInvisible(char32_t code) {
 void AddLetters(std::vector<Piece>& pieces, std::string_view text, Font font) {
   Typefaces& faces = AppLocal<Typefaces>();
   char32_t previous = U'\n';
-  for (char32_t code : DecodeUtf8(text)) {
+  for (char32_t code : JoinArabicLetters(DecodeUtf8(text))) {
     if (code == U'\t') code = U' ';
     if (IsInvisible(code)) continue;
     Piece& piece = pieces.emplace_back(Piece{code});
     if (code != U'\n') piece.advance = faces.Advance(font, code);
-    if (code > U' ' && previous > U' ') piece.kerning = faces.Kerning(font, previous, code);
+    // Right-to-left letters may be drawn in another order than they are written.
+    const bool turnable = IsRightToLeft(code) || IsRightToLeft(previous);
+    if (code > U' ' && previous > U' ' && !turnable) {
+      piece.kerning = faces.Kerning(font, previous, code);
+    }
     previous = code;
   }
 }
@@ -70,6 +75,21 @@ std::vector<Piece> PiecesOf(std::string_view text, Font font, bool richText) {
   }
   AddLetters(pieces, text, font);
   return pieces;
+}
+
+/// The line as it is drawn from the left.
+std::vector<Piece> InDrawingOrder(Line line) {
+  std::u32string codes;
+  for (const Piece& piece : line) codes += piece.icon ? U'\0' : piece.code;
+  std::vector<Piece> drawn;
+  bool afterTurned = false;
+  for (const DrawnLetter& letter : LeftToRightOrder(codes)) {
+    Piece& piece = drawn.emplace_back(line[letter.index]);
+    if (letter.turned) piece.code = Mirrored(piece.code);
+    if (letter.turned || afterTurned) piece.kerning = 0;
+    afterTurned = letter.turned;
+  }
+  return drawn;
 }
 
 float WidthOf(Line line) {
@@ -190,7 +210,11 @@ class Typesetter {
     return style_.align == Align::Right ? box_.max.x - width : -width / 2;
   }
 
-  void Place(Line line, float middle) {
+  void Place(Line written, float middle) {
+    const bool turns =
+        std::ranges::any_of(written, [](const Piece& piece) { return IsRightToLeft(piece.code); });
+    const std::vector<Piece> drawn = turns ? InDrawingOrder(written) : std::vector<Piece>();
+    const Line line = turns ? Line(drawn) : written;
     const float baseline = middle - AppLocal<Typefaces>().CapitalHeight(style_.font) * size_ / 2;
     float x = Left(WidthOf(line) * size_);
     layout_.bounds.min.x = std::min(layout_.bounds.min.x, x);
