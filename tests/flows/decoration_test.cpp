@@ -174,6 +174,16 @@ TEST_F(DecorationFlow, AFirstPaintIsPaidOnceAndARepaintIsFree) {
   Player().Diamond = 3;
   Wait(0.1);
   EXPECT_TRUE(Shown("TabDecor/notify"));
+
+  // Off to earn the price: back home, the cat is as it was and a tap paints at once.
+  Tap("DialogPlayToEarnDiamond/BtnPlay");
+  WinLevel();
+  Tap("DialogComplete/btnHome");
+  UntilHome();
+  Open("TabDecor");
+  EXPECT_EQ(SpriteOf("16_cat"), "buildings/building_lounge/16_cat_0");
+  Paint("16_cat", 1);
+  EXPECT_EQ(*SavedPlayer().PaintProcess->Find("16_cat"), 1);
 }
 
 TEST_F(DecorationFlow, ATapGoesToTheItemWhosePixelIsSolid) {

@@ -10,6 +10,7 @@
 #include "engine/ui/cursor.h"
 #include "engine/ui/input_field.h"
 #include "flows/flow_test.h"
+#include "platform/socket/socket_link.h"
 #include "state/prefs/player_pref.h"
 
 namespace pellora {
@@ -237,15 +238,20 @@ TEST_P(EveryRecordingScene, PlaysItsMainPathAndLeavesTheRealProgressAlone) {
   ASSERT_NE(take, std::end(kTakes)) << "the scene has no main path here";
   Launch([](PlayerPref& player) { player.Coin = 777; });
   Quit();
-  const std::string saved = dataFolder.Read("prefs.json");
+  const auto kept = [this] {
+    return std::vector{dataFolder.Read("prefs.json"), dataFolder.Read("local_server/accounts.json"),
+                       dataFolder.Read("analytics.jsonl")};
+  };
+  const auto before = kept();
 
   LaunchScene(take->scene);
   Until(take->scene);
   Wait(0.5);
   EXPECT_EQ(Player().Coin, 777);
+  EXPECT_EQ(FindService<SocketLink>(), nullptr);
   (this->*take->play)();
   Quit();
-  EXPECT_EQ(dataFolder.Read("prefs.json"), saved);
+  EXPECT_EQ(kept(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryRecordingScene, testing::ValuesIn(RecordingSceneNames()),

@@ -45,7 +45,14 @@ void TaviqPage::ShowDialogPaint(BuildingItemControl& itemControl, const Building
   NavigationBar::Instance->Hide();
 }
 
-void TaviqPage::HideDialogPaint() { dialogPaint->Hide(); }
+void TaviqPage::HideDialogPaint() {
+  dialogPaint->Hide();
+  // A colour left on preview, when the player goes to earn its price, would pass for a paint on the
+  // way back, and the first tap would only take it away.
+  if (overlay->object().ActiveSelf()) {
+    for (const auto& control : buildingItemControls) control->ClearPreview();
+  }
+}
 
 void TaviqPage::OverlayClicked() { dialogPaint->Cancel(); }
 
