@@ -127,6 +127,8 @@ void GUIManager::ShowUserInfo() { userInfoUI->SetActive(true); }
 
 void GUIManager::HideUserInfo() { userInfoUI->SetActive(false); }
 
+bool GUIManager::IsUserInfoShown() const { return userInfoUI->object().ActiveSelf(); }
+
 void GUIManager::ShowDiamondAndSetting() { userInfoUI->ShowDiamondAndSetting(); }
 
 void GUIManager::HideDiamondAndSetting() { userInfoUI->HideDiamondAndSetting(); }

@@ -91,6 +91,7 @@ class GUIManager final : public Component, public LevelUiOwner {
 
   void ShowUserInfo() override;
   void HideUserInfo() override;
+  bool IsUserInfoShown() const override;
   void ShowDiamondAndSetting();
   void HideDiamondAndSetting();
   void LendTopBar(Object& dialog) override;

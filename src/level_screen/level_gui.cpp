@@ -217,6 +217,9 @@ void LevelGui::BoardChanged(int index, int /*count*/) {
 }
 
 void LevelGui::Update() {
+  const LevelUiOwner* const ui = LevelUiOwner::Find();
+  topRow_->SetActive(!ui || !ui->IsUserInfoShown());
+
   boardTime += DeltaTime();
   playTime += DeltaTime();
   // An ad costs the player no time, except in a match, where the opponent plays on.

@@ -159,6 +159,9 @@ class LevelGui : public Component {
   std::vector<Handle<Object>> fade;
   /// Keeps fingers off the screen unless the level is being played.
   Handle<Object> shield_;
+  /// The level's own bar and the match's cards, which make way for the home top bar when a dialog
+  /// shows that over the level.
+  Handle<Object> topRow_;
 
   /// Where the booster buttons rest.
   float superUndoY = 0;

@@ -48,8 +48,9 @@ void LevelGui::Build() {
   canvas = safeArea.AddChild("canvas", Stretched());
 
   levelController = WireToGame(BuildPlayArea(*canvas, {.secondHolder = true}));
-  BuildTopBar(*canvas);
-  BuildMatchBar(*canvas);
+  topRow_ = canvas->AddChild("topRow", Stretched());
+  BuildTopBar(*topRow_);
+  BuildMatchBar(*topRow_);
   BuildBoosters(*canvas);
   fxContainer = levelController->fxContainer;
   fxContainer->SetAsLastSibling();

@@ -83,6 +83,7 @@ class LevelUiOwner : public UiOwner {
 
   virtual void ShowUserInfo() = 0;
   virtual void HideUserInfo() = 0;
+  virtual bool IsUserInfoShown() const = 0;
 
   /// Makes the top bar the first child of `dialog`, which must fill the screen, so that rewards
   /// can be seen to reach it.

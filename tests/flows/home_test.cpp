@@ -5,7 +5,11 @@
 #include "flows/flow_test.h"
 #include "foundation/constants.h"
 #include "home/bars/user_info_ui.h"
+#include "home/collection/collection_page.h"
+#include "home/daily/daily_page.h"
+#include "home/decoration/taviq_page.h"
 #include "home/gui_manager.h"
+#include "home/home_page/home_page.h"
 #include "platform/social/social_network.h"
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
@@ -81,6 +85,9 @@ class HomeFlow : public FlowTest {
 TEST_F(HomeFlow, PagesTurnByTabAndBySwipeAndTheBarFollows) {
   LaunchAt(1);
   ExpectPage(PageIndex::Home);
+  // Other screens reach pages that have not been shown yet.
+  EXPECT_TRUE(TaviqPage::Instance && HomePage::Instance && DailyPage::Instance &&
+              CollectionPage::Instance);
   EXPECT_EQ(TextOf("HomePage/BtnPlay"), "Level 2");
   Shot("home_beginner");
 

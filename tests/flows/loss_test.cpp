@@ -230,9 +230,12 @@ TEST_F(LossFlow, RestartingNeedsALife) {
   TapThrough("BtnRestart", {kLoseLife});
   Wait(0.5);
   Shot("more_lives_in_level");
+  // The level's own bar makes way for the top bar, which would cover half of it.
   EXPECT_TRUE(Shown("UserInfoUI"));
+  EXPECT_FALSE(Shown("LevelGui/nameText") || Shown("LevelGui/btnSetting"));
   Tap("DialogMoreLives/btnClose");
   EXPECT_FALSE(Shown("UserInfoUI"));
+  EXPECT_TRUE(Shown("LevelGui/nameText") && Shown("LevelGui/btnSetting"));
 
   Tap("BtnRestart");
   Tap("BtnRefill");
