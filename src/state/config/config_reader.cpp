@@ -74,14 +74,6 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
   read.Scalar("time_per_life_seconds", manager.TimePerLifeSeconds, 1800, check::Positive);
   read.Scalar("extra_tile_count", manager.ExtraTileCount, 6, check::Positive);
   read.Scalar("tile_velocity", manager.TileVelocity, 200, check::Positive);
-  read.Scalar("golden_tile_quest_duration", manager.GoldenTileQuestDurationAsDay, 3,
-              check::Positive);
-  read.Scalar("diamond_win_earning", manager.DiamondWinEarning, 1, check::Amount);
-  read.Scalar("EnableSecondFullRandomLevels", config.enableSecondLevels, true);
-  read.Scalar("paint_tutorial_enable", manager.PaintTutorialEnable, true);
-  read.Scalar("reward_unlock_previous_daily_quest_enable",
-              manager.RewardUnlockPreviousDailyQuestEnable, true);
-
   read.Model("coin_chest_config", manager.CoinChestConfigDataModel, "CoinChestConfigDataModel",
              check::LevelChest);
   read.Model("golden_tile_quest", manager.GoldenTileQuestConfig, "GoldenTileQuestConfigDataModel",
@@ -102,6 +94,9 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
              check::Buildings);
   read.Model("play_on_model", manager.PlayOnModel, "PlayOnModel", check::PlayOn);
   read.Model("adjust_model", manager.AdjustModel, "AdjustModel");
+  read.Scalar("golden_tile_quest_duration", manager.GoldenTileQuestDurationAsDay, 3,
+              check::Positive);
+  read.Scalar("diamond_win_earning", manager.DiamondWinEarning, 1, check::Amount);
   read.Model("interstitial_model", manager.InterstitialModel, "InterstitialModel");
   read.Model("timed_reward_model", manager.TimedRewardModel, "TimedRewardModel",
              check::TimedReward);
@@ -110,12 +105,16 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
   read.Model("piggy_bank_data_model", manager.PiggyBankDataModel, "PiggyBankDataModel",
              check::PiggyBank);
   read.Model("iap_sale_model", manager.IAPSaleModel, "IAPSaleModel", check::Sale);
+  read.Scalar("EnableSecondFullRandomLevels", config.enableSecondLevels, true);
   read.Model("push_notification", manager.PushNotificationModels, "PushNotificationModel");
+  read.Scalar("paint_tutorial_enable", manager.PaintTutorialEnable, true);
   read.Model("lucky_win_model", manager.LuckyWinChainConfigDataModel, "LuckyWinModel",
              check::LuckyChain);
   read.Model("play_on_ads_model", manager.PlayOnAdsModel, "PlayOnAdsModel");
   read.Model("animation_time_model", manager.AnimationTimeModel, "AnimationTimeModel",
              check::AnimationTimes);
+  read.Scalar("reward_unlock_previous_daily_quest_enable",
+              manager.RewardUnlockPreviousDailyQuestEnable, true);
   read.Model("refill_life_model", manager.RefillLifeModel, "RefillLifeModel", check::LivesForAd);
   read.Model("win_streak_model", manager.WinStreakModel, "WinStreakConfigData", check::WinStreak);
   read.Model("shuffle_config_model", manager.ShuffleConfigModel, "ShuffleConfigDataModel",
