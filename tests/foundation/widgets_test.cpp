@@ -210,6 +210,25 @@ TEST_F(Widgets, FadesReachWhatTheyAreAskedTo) {
   EXPECT_NEAR(child.color.a, 0.75f, 1e-4);
 }
 
+TEST_F(Widgets, CountingTextsShowOnlyTheirOwnNumbers) {
+  Text& coins = kit::Title(Scene(), "coins", {.text = "old"});
+  Text& fraction = kit::Title(Scene(), "fraction", {.text = "old"});
+  Text& large = kit::Title(Scene(), "large", {.text = "old"});
+  TweenExtension::DOTextInt(coins, 5, 5, 1, [](int coin) { return std::to_string(coin) + "c"; });
+  TweenExtension::DoTextFraction(fraction, 2, 8, 10, 1);
+  TweenExtension::DOTextLong(large, 0, std::int64_t{1} << 40, 1);
+  EXPECT_EQ(coins.GetText(), "5c") << "the first number is shown at once";
+  EXPECT_EQ(fraction.GetText(), "old") << "the others wait for their first step";
+  EXPECT_EQ(large.GetText(), "old");
+
+  Wait(0.5f);
+  EXPECT_EQ(coins.GetText(), "5c");
+  EXPECT_THAT(fraction.GetText(), testing::EndsWith("/10"));
+  Wait(0.5f);
+  EXPECT_EQ(fraction.GetText(), "8/10");
+  EXPECT_EQ(large.GetText(), "1099511627776");
+}
+
 TEST_F(Widgets, OverlappingCrossfadesEndOnTheLastToFinish) {
   Image& image = kit::Picture(Scene(), "image", "icons/coin");
   int completions = 0;
