@@ -170,6 +170,22 @@ TEST_F(LevelControllerTest, AFullHolderIsReportedOnceUntilTilesAreTakenOut) {
   EXPECT_EQ(losses, 2);
 }
 
+TEST_F(LevelControllerTest, SuperUndoTakesBackAtMostThreeAndNeedsATileInTheHolder) {
+  for (const int held : {0, 2, 5}) {
+    SCOPED_TRACE(held);
+    Start({"#.#.#.#.#.#"});
+    Deal("123456");
+    for (int x = 0; x < 2 * held; x += 2) TapTile(At(x));
+    Rest();
+
+    EXPECT_EQ(puzzle->SuperUndo(0), held > 0);
+    EXPECT_EQ(board().GetStackCount(0), std::max(held - 3, 0));
+    EXPECT_FALSE(puzzle->Undo(0));
+    Rest();
+    ExpectViewsMatchBoard();
+  }
+}
+
 TEST_F(LevelControllerTest, ShuffleLandsAnUndoneTileFirstAndNeedsATile) {
   Start({"#.#\n---\n.#"});
   TapTile(At(1, 0, 1));
