@@ -5,6 +5,7 @@
 #include "local_server/local_link.h"
 #include "platform/social/social_network.h"
 #include "state/config/remote_config_manager.h"
+#include "state/controller/game_controller.h"
 #include "state/network/connection_manager.h"
 #include "state/prefs/player_pref.h"
 #include "state/prefs/remote_pref.h"
@@ -216,13 +217,23 @@ TEST_F(LeaderboardFlow, TheWeeklyBoardShowsEachWeeksScoreAndExplainsItself) {
 }
 
 TEST_F(LeaderboardFlow, APrizeAnnouncedOnTheHomePageBringsItsMailAtOnce) {
-  Link().OnFrame.Raise(R"(42["week_reward",{"rank":51}])");
+  // A prize of nothing is paid all the same, and leaves home as it was.
+  RemoteConfigManager::Instance().WeekScoreRewardModel.rewards["2"].clear();
+  Link().OnFrame.Raise(R"(42["week_reward",{"rank":2}])");
   Until("BtnMail");
+  Link().OnFrame.Raise(R"(42["claim",{"status":0}])");
+  Wait(0.5);
+  EXPECT_FALSE(Player().SCWeekReward);
+  EXPECT_FALSE(Shown("BtnMail") || Shown("DialogReward"));
+  EXPECT_EQ(GameController::Instance->state, GameState::Lobby);
 
   // A rank without a prize is never granted, and so stays held.
+  Link().OnFrame.Raise(R"(42["week_reward",{"rank":51}])");
+  Until("BtnMail");
   Link().OnFrame.Raise(R"(42["claim",{"status":0}])");
   Wait(0.1);
   EXPECT_FALSE(Shown("BtnMail"));
+  EXPECT_TRUE(Player().SCWeekReward);
 }
 
 TEST_F(LeaderboardFlow, TheWeeklyPrizeWaitsUntilItIsClaimedAndIsPaidOnce) {

@@ -64,10 +64,10 @@ void GrantItem(PlayerPref& player, int id, int value) {
   }
 }
 
-/// What a week's `rank` wins, which may be nothing.
-std::vector<RewardInfo> PrizeOf(int rank) {
+/// What a week's `rank` wins: nothing for a rank without a prize, and perhaps an empty list.
+std::optional<std::vector<RewardInfo>> PrizeOf(int rank) {
   const auto bucket = WeekPrizeBucket(rank);
-  if (!bucket) return {};
+  if (!bucket) return std::nullopt;
   const auto* entries = RemoteConfigManager::Instance().WeekScoreRewardModel.rewards.Find(*bucket);
   if (!entries) throw JsonError("the configuration has no prize for the rank");
   std::vector<RewardInfo> prize;
@@ -170,17 +170,17 @@ void ConnectionManager::OnWeekRewardGift(const SCClaim& message) {
   }
 
   PlayerPref& player = PlayerPref::Instance();
-  std::vector<RewardInfo> prize;
+  std::optional<std::vector<RewardInfo>> prize;
   if (player.SCWeekReward) prize = PrizeOf(player.SCWeekReward->rank);
-  if (!prize.empty()) {
-    for (const RewardInfo& reward : prize)
+  if (prize) {
+    for (const RewardInfo& reward : *prize)
       AppUtils::GrantReward(reward, {.countCollected = true, .reportBalances = true});
     player.SCWeekReward.reset();
     PlayerPref::Save();
   }
   if (!ui) return;
   ui->ShowDialogMail(false);
-  if (!prize.empty()) ui->ShowReward(prize);
+  if (prize) ui->ShowReward(*prize);
   ui->HideBtnMail();
 }
 

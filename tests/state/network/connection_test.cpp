@@ -197,27 +197,33 @@ TEST_F(Connection, ANegativeLevelIsTakenAsTheFirst) {
 
 TEST_F(Connection, AClaimGrantsThePrizeOfTheRanksBucketOrSaysWhyNot) {
   Models().WeekScoreRewardModel.rewards = {
+      {"2", {}},
       {"3", {{.amount = 300, .type = GiftType::Coin}}},
       {"10", {{.amount = 100, .type = GiftType::Coin, .giftType = GiftType::Undo}}},
       {"50", {{.amount = 50, .type = GiftType::Coin}}}};
   const struct {
     int rank, status, coins;
-    bool closesMail, hidesButton;
+    bool paid, closesMail, hidesButton;
     const char* toast = "";
-  } cases[] = {
-      {3, 0, 300, true, true}, {7, 0, 100, true, true},
-      {50, 0, 50, true, true}, {51, 0, 0, true, true},
-      {1, 0, 0, false, false}, {3, 1, 0, true, false, "You have received gift before !!!"}};
+  } cases[] = {{3, 0, 300, true, true, true},
+               {7, 0, 100, true, true, true},
+               {50, 0, 50, true, true, true},
+               {2, 0, 0, true, true, true},
+               {51, 0, 0, false, true, true},
+               {1, 0, 0, false, false, false},
+               {3, 1, 0, false, true, false, "You have received gift before !!!"}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.rank);
-    const RecordedUi ui;
+    RecordedUi ui;
+    ui.rewards = {{.amount = -1}};
     Player().Coin = Player().CollectedCoin = 0;
     Receive(fmt::format(R"(42["week_reward",{{"rank":{}}}])", expected.rank));
     Receive(fmt::format(R"(42["claim",{{"status":{}}}])", expected.status));
     EXPECT_EQ(Player().Coin, expected.coins);
     EXPECT_EQ(Player().CollectedCoin, expected.coins);
-    EXPECT_EQ(Player().SCWeekReward.has_value(), expected.coins == 0);
-    EXPECT_EQ(ui.rewards.empty(), expected.coins == 0);
+    EXPECT_EQ(Player().SCWeekReward.has_value(), !expected.paid);
+    // What was paid is shown, even when that is nothing.
+    EXPECT_EQ(ui.rewards.size() == 1 && ui.rewards[0].amount == -1, !expected.paid);
     EXPECT_EQ(ui.mailOpen, !expected.closesMail);
     EXPECT_EQ(ui.mailButton, !expected.hidesButton);
     EXPECT_EQ(ui.toast, expected.toast);
