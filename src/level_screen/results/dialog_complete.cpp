@@ -208,7 +208,7 @@ void DialogComplete::FanOut(std::vector<RewardInfo> rewards, RewardFanOut::Items
 }
 
 Routine DialogComplete::ShowBtnClaim() {
-  // The burst is timed from here, not from the moment that the button comes in.
+  // The burst is timed from the last reward's arrival, not from the moment that Claim comes in.
   StartRoutine(reward_effects::ShowFxButton(object(), btnClaim->object()));
   co_await Seconds(reward_effects::kClaimDelay);
   reward_effects::PopIn(btnClaim, 1, Models().AnimationTimeModel.animTimeShowBtnClaim)
