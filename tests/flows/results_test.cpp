@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/stage.h"
 #include "engine/ui/text.h"
 #include "flows/flow_test.h"
@@ -120,6 +122,18 @@ class ResultsFlow : public FlowTest {
     Wait(0.1);
   }
 
+  /// The largest scale that the object reaches within a second from when it shows.
+  float PeakScale(std::string_view name) {
+    Until(name);
+    const Object& button = Find(name);
+    float peak = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      peak = std::max(peak, button.scale.x);
+      Wait(1.0 / 60);
+    }
+    return peak;
+  }
+
   std::vector<std::string> Amounts() {
     std::vector<std::string> amounts;
     for (const auto& item : Get<RewardFanOut>("chestRewards").chestRewards) {
@@ -154,6 +168,18 @@ TEST_F(ResultsFlow, TheBarsAdvanceByTheLevelWonAndOnlyAFullOneOpens) {
     EXPECT_EQ(bars(), each.after);
     EXPECT_EQ(Shown("btnClaim") ? TextOf("chestTitle") : "", each.opens);
   }
+}
+
+TEST_F(ResultsFlow, NextAndClaimBounceInWithoutGrowingPastTheirSize) {
+  Models().CoinChestConfigDataModel = {.giftPeriod = 10, .firstGiftPeriod = 5};
+  Reach(5);
+  EXPECT_FLOAT_EQ(PeakScale("DialogComplete/btnClaim"), 1);
+  Tap("btnClaim");
+  EXPECT_FLOAT_EQ(PeakScale("btnNext"), 1.2f);
+
+  Ui().HideDialogComplete();
+  Ui().ShowOpenChestWithVideo(ChestType::FortuneChest, {{.type = GiftType::Coin, .amount = 5}}, {});
+  EXPECT_FLOAT_EQ(PeakScale("DialogOpenChest/btnClaim"), 1);
 }
 
 TEST_F(ResultsFlow, NextIsWithheldWhenThePlayerIsWantedAtHome) {

@@ -208,9 +208,11 @@ void DialogComplete::FanOut(std::vector<RewardInfo> rewards, RewardFanOut::Items
 }
 
 Routine DialogComplete::ShowBtnClaim() {
+  // The burst is timed from the last reward's arrival, not from the moment that Claim comes in.
+  StartRoutine(reward_effects::ShowFxButton(object(), btnClaim->object()));
   co_await Seconds(reward_effects::kClaimDelay);
-  reward_effects::PopIn(btnClaim, 1, Models().AnimationTimeModel.animTimeShowBtnClaim);
-  co_await reward_effects::ShowFxButton(object(), btnClaim->object());
+  reward_effects::PopIn(btnClaim, 1, Models().AnimationTimeModel.animTimeShowBtnClaim)
+      .SetEase(Ease::OutBounce);
 }
 
 void DialogComplete::OnBtnClaimClick() {
@@ -278,7 +280,8 @@ void DialogComplete::FortunePath_onFortunePathCompleted() {
 
 void DialogComplete::ShowBtnContinueAndHome() {
   if (OffersNextLevel()) {
-    reward_effects::PopIn(btnNext, kNextScale, Models().AnimationTimeModel.animTimeBtnContinue);
+    reward_effects::PopIn(btnNext, kNextScale, Models().AnimationTimeModel.animTimeBtnContinue)
+        .SetEase(Ease::OutBounce);
     StartRoutine(reward_effects::ShowFxButton(object(), btnNext->object()));
   }
   ShowHomeAndMultiplier();

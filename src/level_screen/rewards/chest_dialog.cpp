@@ -60,11 +60,12 @@ void ChestDialog::Open(std::vector<RewardInfo> rewards, Vec2 origin, bool enable
 }
 
 Routine ChestDialog::ShowBtnClaim() {
+  // The burst is timed from the last reward's arrival, not from the moment that Claim comes in.
+  StartRoutine(reward_effects::ShowFxButton(object(), btnClaim->object()));
   co_await Seconds(reward_effects::kClaimDelay);
   const float seconds = RemoteConfigManager::Instance().AnimationTimeModel.animTimeShowBtnClaim;
-  reward_effects::PopIn(btnClaim, 1, seconds);
+  reward_effects::PopIn(btnClaim, 1, seconds).SetEase(Ease::OutBounce);
   tween::Opacity(btnX2, 1, seconds).OnComplete([this] { btnX2->interactable = true; });
-  co_await reward_effects::ShowFxButton(object(), btnClaim->object());
 }
 
 void ChestDialog::OnBtnClaimClick() {

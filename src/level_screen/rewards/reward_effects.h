@@ -26,7 +26,8 @@ Tween PopIn(ObjectRef button, float scale, float seconds);
 /// Shows an object and fades the whole of it in from nothing.
 Tween FadeIn(ObjectRef object, float seconds);
 
-/// Bursts from behind a button shortly after it has come in, leaving its label clear.
+/// Bursts from behind a button half a second from now, leaving its label clear; nothing when the
+/// button is hidden by then.
 Routine ShowFxButton(Handle<Object> dialog, Handle<Object> button);
 
 /// The pause between a chest's last reward and its Claim button.
