@@ -165,6 +165,7 @@ Routine TaviqPage::FollowPlayer() {
 }
 
 void TaviqPage::PlaceBtnDone() {
+  if (!NavigationBar::Instance) return;
   const Object& bar = NavigationBar::Instance->object();
   const float barTop = object().FromWorld(bar.ToWorld(bar.LocalRect().max)).y;
   // A page too short for the whole picture keeps Done on screen all the same.
