@@ -411,5 +411,39 @@ TEST_F(DecorationFlow, TheAuthorsToolsReadTheShippedSprites) {
   EXPECT_THAT(tool.GetColorOptions("16_cat"), ElementsAre("0", "1", "2", "3"));
 }
 
+TEST_F(DecorationFlow, DoneStandsClearOfEveryItemAndOfTheBar) {
+  const auto worldRect = [](const Object& object) {
+    return Rect{object.ToWorld(object.LocalRect().min), object.ToWorld(object.LocalRect().max)};
+  };
+  for (int building = 0; building < kBuildings; ++building) {
+    LaunchWith(100, [&](PlayerPref& player) {
+      player.CurrentBuidingIndex = building;
+      player.PaintProcess = Painted(building);
+      (*player.PaintProcess)[ItemsOf(building).back().sprite] = 0;
+    });
+    const std::string last = ItemsOf(building).back().sprite;
+    Open("TabDecor");
+    Paint(last, 1);
+    Wait(1);
+    Shot(fmt::format("decor_done_{}", building));
+    const Rect done = worldRect(Find("btnDone"));
+    for (const auto& control : TaviqPage::Instance->buildingItemControls) {
+      const Rect item = worldRect(control->object());
+      // Walls, floors and skies span the picture, and Done may stand on them.
+      if (item.Width() >= building_art::kPictureSize.x) continue;
+      EXPECT_FALSE(item.Overlaps(done)) << building << " " << control->object().name;
+    }
+
+    if (building == 0) {
+      // After a restart the bar is in beside Done, which stands above it.
+      Relaunch();
+      Open("TabDecor");
+      ASSERT_TRUE(Shown("btnDone"));
+      EXPECT_GT(worldRect(Find("btnDone")).min.y, worldRect(Find("NavigationBar")).max.y);
+    }
+    Quit();
+  }
+}
+
 }  // namespace
 }  // namespace pellora

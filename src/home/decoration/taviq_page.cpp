@@ -160,7 +160,17 @@ Routine TaviqPage::FollowPlayer() {
     }
     if (PlayerPref::Instance().Diamond != lastDiamond) UpdateBadge();
     FxFirefly->SetActive(IsCurrentPage() && !IsDone());
+    PlaceBtnDone();
   }
+}
+
+void TaviqPage::PlaceBtnDone() {
+  if (!NavigationBar::Instance) return;
+  const Object& bar = NavigationBar::Instance->object();
+  const float barTop = object().FromWorld(bar.ToWorld(bar.LocalRect().max)).y;
+  // A page too short for the whole picture keeps Done on screen all the same.
+  const float lowest = object().LocalRect().min.y + kDoneOverEdge;
+  btnDone->object().anchoredPosition.y = std::max({kDoneBelowItems, lowest, barTop + kDoneOverBar});
 }
 
 bool TaviqPage::ShowsSavedProgress() const {
@@ -202,7 +212,9 @@ void TaviqPage::ShowBtnDone(bool v) {
   doneFade_.Kill();
   btnDone->object().opacity = 0;
   btnDone->SetActive(v);
-  if (v) doneFade_ = tween::Opacity(btnDone, 1, kDoneFadeSeconds);
+  if (!v) return;
+  PlaceBtnDone();
+  doneFade_ = tween::Opacity(btnDone, 1, kDoneFadeSeconds);
 }
 
 void TaviqPage::ShowAllBtnUpgrade(bool v) {

@@ -78,7 +78,20 @@ class TaviqPage : public Component, public DragHandler {
   void Awake() override;
   void OnEnable() override;
 
+  /// Where Done stands while the navigation bar is away: on the picture's lower margin, which every
+  /// building leaves clear of items.
+  static constexpr float kDoneBelowItems = -566;
+
+  /// From the top of the navigation bar to the middle of Done, while the bar is in.
+  static constexpr float kDoneOverBar = 104;
+
+  /// From the foot of the page to the middle of Done, at the least.
+  static constexpr float kDoneOverEdge = 72;
+
   bool IsCurrentPage() const;
+
+  /// Keeps Done clear of the navigation bar, coming down as the bar slides away.
+  void PlaceBtnDone();
   void MoveToNextBuilding();
   void ClearPicture();
   void BuildPicture();

@@ -31,9 +31,8 @@ void TaviqPage::Build() {
   overlay = cover.Add<Button>();
   dialogPaint = page.AddChild("DialogPaint").Add<DialogPaint>(*this);
 
-  btnDone =
-      kit::Button(page, "btnDone",
-                  {.label = "Done", .at = {0, 220}, .size = {340, 112}, .anchor = anchor::kBottom});
+  btnDone = kit::Button(page, "btnDone",
+                        {.label = "Done", .at = {0, kDoneBelowItems}, .size = {340, 112}});
   kit::Sparkle(btnDone->object().AddChild("sparkle"), {360, 130});
 
   spotlight_ = page.AddChild("spotlight", Stretched());
