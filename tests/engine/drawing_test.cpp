@@ -265,15 +265,22 @@ TEST_F(Drawing, APageIsReadWholeOrNotAtAll) {
   for (int i = 0; i < kSide * kSide; ++i) picture.EditPixels()[i].a = i % 251;
   const std::string file = PageFileOf(picture);
   std::vector<Pixel> pixels(kSide * kSide);
-  const auto read = [&](const std::string& content, int height = 1201) {
+  const auto read = [&](const std::string& content, int height = 1201, Cores cores = Cores::All) {
     folder.Write("large.page", content);
-    return ReadPage(*Texture::Page(folder.PathOf("large.page"), kSide, height, false),
-                    [&](int top, int rows, const Pixel* strip) {
-                      std::copy_n(strip, rows * kSide, &pixels[top * kSide]);
-                    });
+    return ReadPage(
+        *Texture::Page(folder.PathOf("large.page"), kSide, height, false),
+        [&](int top, int rows, const Pixel* strip) {
+          std::copy_n(strip, rows * kSide, &pixels[top * kSide]);
+        },
+        cores);
   };
-  ASSERT_TRUE(read(file));
-  EXPECT_TRUE(pixels == picture.Pixels());
+  for (const Cores cores : {Cores::All, Cores::One}) {
+    std::ranges::fill(pixels, Pixel{});
+    ASSERT_TRUE(read(file, kSide, cores));
+    EXPECT_TRUE(pixels == picture.Pixels());
+  }
+  EXPECT_FALSE(
+      read(file.substr(0, file.size() / 3) + std::string(file.size(), '\xFF'), kSide, Cores::One));
   EXPECT_FALSE(read(file, kSide - 1));
   EXPECT_FALSE(read(file.substr(0, 30)));
   EXPECT_FALSE(read(file.substr(0, file.size() - 1)));

@@ -6,11 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <future>
 #include <span>
-#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/gfx/unpack_crew.h"
 
 namespace engine {
 namespace {
@@ -25,8 +24,6 @@ enum Word : std::size_t { kWidth = 1, kHeight, kOpaque, kBandRows, kFirstLength 
 constexpr std::size_t kLeastPixelsPerThread = 64 << 10;
 
 constexpr std::size_t kMostPixelsPerStrip = 1 << 19;
-
-using Block = std::unique_ptr<void, decltype(&SDL_free)>;
 
 struct Band {
   std::string_view packed;
@@ -58,54 +55,112 @@ std::vector<Band> BandsOf(std::string_view file, std::size_t width, std::size_t 
   return bands;
 }
 
-bool Unpack(std::span<const Band> bands, std::size_t width, Pixel* strip) {
+/// One strip's bands, unpacked by whoever takes them first.
+struct StripWork {
+  std::span<const Band> bands;
+  std::size_t width = 0;
+  Pixel* into = nullptr;
   std::atomic<std::size_t> next = 0;
-  const auto takeBands = [&] {
+  std::atomic<bool> whole = true;
+
+  void TakeBands() {
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
         inflater(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    if (!inflater) return false;
-    for (std::size_t i = next++; i < bands.size(); i = next++) {
+    if (!inflater) {
+      whole = false;
+      return;
+    }
+    for (std::size_t i = next++; i < bands.size() && whole; i = next++) {
       const auto& [packed, top, rows] = bands[i];
       if (libdeflate_deflate_decompress(inflater.get(), packed.data(), packed.size(),
-                                        strip + (top - bands.front().top) * width,
+                                        into + (top - bands.front().top) * width,
                                         rows * width * sizeof(Pixel),
                                         nullptr) != LIBDEFLATE_SUCCESS) {
-        return false;
+        whole = false;
       }
     }
-    return true;
+  }
+};
+
+using Memory = std::unique_ptr<Pixel, decltype(&SDL_free)>;
+
+Memory StripMemory(std::size_t pixels) {
+  return {static_cast<Pixel*>(SDL_malloc(pixels * sizeof(Pixel))), SDL_free};
+}
+
+void Hand(const StripReader& read, std::span<const Band> strip, const Pixel* pixels) {
+  const int top = static_cast<int>(strip.front().top);
+  read(top, static_cast<int>(strip.back().top + strip.back().rows) - top, pixels);
+}
+
+/// One strip after another on the calling thread alone.
+bool ReadAlone(const std::vector<std::span<const Band>>& strips, std::size_t width,
+               std::size_t stripPixels, const StripReader& read) {
+  const Memory memory = StripMemory(stripPixels);
+  if (!memory) return false;
+  for (const auto& strip : strips) {
+    StripWork work{.bands = strip, .width = width, .into = memory.get()};
+    work.TakeBands();
+    if (!work.whole) return false;
+    Hand(read, strip, memory.get());
+  }
+  return true;
+}
+
+/// The crew unpacks the next strip while the calling thread hands on the last one, and then joins
+/// in: handing a strip on costs about as much as unpacking it.
+bool ReadWithCrew(UnpackCrew& crew, const std::vector<std::span<const Band>>& strips,
+                  std::size_t width, std::size_t stripPixels, const StripReader& read) {
+  const Memory first = StripMemory(stripPixels);
+  const Memory second = StripMemory(strips.size() > 1 ? stripPixels : 0);
+  if (!first || (strips.size() > 1 && !second)) return false;
+  Pixel* const buffers[] = {first.get(), second.get()};
+
+  struct Joined {
+    UnpackCrew& crew;
+    ~Joined() { crew.Wait(); }
   };
-  const std::size_t threads =
-      std::min<std::size_t>(std::thread::hardware_concurrency(),
-                            bands.size() * bands.front().rows * width / kLeastPixelsPerThread);
-  std::vector<std::future<bool>> others;
-  while (others.size() + 1 < threads) others.push_back(std::async(std::launch::async, takeBands));
-  bool whole = takeBands();
-  for (auto& other : others) whole &= other.get();
-  return whole;
+  const Pixel* unpacked = nullptr;  // The strip before the one being unpacked.
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    StripWork work{.bands = strips[i], .width = width, .into = buffers[i % 2]};
+    {
+      crew.Start([&work] { work.TakeBands(); });
+      const Joined joined{crew};
+      if (unpacked) Hand(read, strips[i - 1], unpacked);
+      work.TakeBands();
+    }
+    if (!work.whole) return false;
+    unpacked = work.into;
+  }
+  Hand(read, strips.back(), unpacked);
+  return true;
 }
 
 bool ReadStrips(const Texture& page, const StripReader& read, Cores cores) {
   std::size_t size = 0;
-  const Block file(SDL_LoadFile(page.Path().c_str(), &size), SDL_free);
+  const std::unique_ptr<void, decltype(&SDL_free)> file(SDL_LoadFile(page.Path().c_str(), &size),
+                                                        SDL_free);
   if (!file) return false;
   const std::size_t width = page.Width();
   const auto bands = BandsOf({static_cast<const char*>(file.get()), size}, width, page.Height());
   if (bands.empty()) return false;
 
   const std::size_t bandPixels = bands.front().rows * width;
-  const std::size_t stripPixels = cores == Cores::All ? kMostPixelsPerStrip : kLeastPixelsPerThread;
-  const std::size_t perStrip = std::clamp<std::size_t>(stripPixels / bandPixels, 1, bands.size());
-  const Block memory(SDL_malloc(perStrip * bandPixels * sizeof(Pixel)), SDL_free);
-  auto* const pixels = static_cast<Pixel*>(memory.get());
-  for (std::span<const Band> left = bands; !left.empty();) {
-    const auto strip = left.first(std::min(perStrip, left.size()));
-    if (!pixels || !Unpack(strip, width, pixels)) return false;
-    const int top = strip.front().top;
-    read(top, strip.back().top + strip.back().rows - top, pixels);
-    left = left.subspan(strip.size());
+  const std::size_t wanted = cores == Cores::All ? kMostPixelsPerStrip : kLeastPixelsPerThread;
+  const std::size_t perStrip = std::clamp<std::size_t>(wanted / bandPixels, 1, bands.size());
+  std::vector<std::span<const Band>> strips;
+  for (std::span<const Band> left = bands; !left.empty();
+       left = left.subspan(strips.back().size())) {
+    strips.push_back(left.first(std::min(perStrip, left.size())));
   }
-  return true;
+  const std::size_t stripPixels = perStrip * bandPixels;
+
+  if (cores == Cores::All && bands.size() * bandPixels >= kLeastPixelsPerThread) {
+    UnpackCrew& crew = UnpackCrew::Shared();
+    const std::unique_lock use(crew.Use(), std::try_to_lock);
+    if (use && crew.Size() > 0) return ReadWithCrew(crew, strips, width, stripPixels, read);
+  }
+  return ReadAlone(strips, width, stripPixels, read);
 }
 
 /// The mean of a square of `1 << halvings` pixels a side, whose rows lie `pitch` pixels apart.
