@@ -300,6 +300,32 @@ TEST_F(Drawing, OnlyWhatStaysSmallIsDrawnFromAHalvedPage) {
   EXPECT_THAT(shot->GetPixel(50, 51), IsColor(kBlack));
 }
 
+TEST_F(Drawing, PagesShownSmallThatHideNothingMayComeAFrameLate) {
+  Window window({.size = kScreen, .offscreen = true, .pagePixelsPerFrame = 64 * 64});
+  window.PollEvents();
+  const auto frame = [&](Color under) {
+    list.Begin(kScreen, 1);
+    Add(Plain(under), kEverything);
+    Add(LoadSprite("split"), Rect::Around({-25, 0}, {20, 20}), kWhite.WithAlpha(0.99f));
+    Add(LoadSprite("green"), Rect::Around({25, 0}, {20, 20}));
+  };
+  // The green page is solid and hides the blue under it, so it comes at once; the half-clear
+  // page may wait, and the screen is drawn again once it has come.
+  constexpr std::size_t kPlainBytes = 4 * 4 * 4;
+  frame(kBlue);
+  EXPECT_TRUE(window.Present(list));
+  EXPECT_EQ(window.TextureBytes(), kPlainBytes + kPageBytes);
+  EXPECT_TRUE(window.Present(list));
+  EXPECT_EQ(window.TextureBytes(), kPlainBytes + 2 * kPageBytes);
+  const auto shot = window.Capture(list);
+  EXPECT_THAT(shot->GetPixel(25, 45), IsColor(kRed));
+  EXPECT_THAT(shot->GetPixel(75, 50), IsColor(kGreen));
+
+  // A picture is never taken with a page missing.
+  Window other({.size = kScreen, .offscreen = true, .pagePixelsPerFrame = 64 * 64});
+  EXPECT_THAT(other.Capture(list)->GetPixel(25, 45), IsColor(kRed));
+}
+
 TEST(StoreLayout, APageTakesFreeRoomThenTheLeastWorthThenSmallerNeededOnes) {
   constexpr PixelArea kStore{0, 0, 30, 10};
   constexpr PixelArea kLeft{0, 0, 10, 10};

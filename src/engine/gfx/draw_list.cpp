@@ -215,15 +215,18 @@ void DrawList::Add(const Sprite& sprite, const Quad& corners, Blend blend, bool 
       .halvings = whole ? HalvingsFor(sprite, corners, pixelsPerUnit_) : 0,
       .blend = blend,
       .opaque = solid && blend == Blend::Normal && (!texture || texture->Opaque())};
+  bool hides = false;
   if (material.opaque && IsUpright(corners) &&
       Encloses(shown, clips_.front(), kCoverSlack / pixelsPerUnit_)) {
     DropBatches();
     coversScreen_ = true;
+    hides = true;
   } else if (solid && blend == Blend::Normal && material.halvings < kMostHalvings) {
-    Hide(CoreOf(sprite, corners).Intersection(shown));
+    hides = Hide(CoreOf(sprite, corners).Intersection(shown));
   }
 
   Batch& batch = BatchFor(material, sprite, shown);
+  batch.hides |= hides;
   const Rect uv = UvOf(sprite, material.halvings);
   if (clips_.size() == 1 || Encloses(Clip(), bounds)) return Append(batch, uv, corners, shown);
 
@@ -266,11 +269,12 @@ DrawList::Batch& DrawList::BatchFor(const Material& material, const Sprite& spri
   batch.material = material;
   batch.texture = sprite->texture;
   batch.bounds = bounds;
+  batch.hides = false;
   return batch;
 }
 
-void DrawList::Hide(Rect cover) {
-  if (AreaOf(cover) < kSmallestCover) return;
+bool DrawList::Hide(Rect cover) {
+  if (AreaOf(cover) < kSmallestCover) return false;
 
   // Only whole pixels are hidden, so that no cut runs through the centre of one.
   const Vec2 origin{clips_.front().min.x, clips_.front().max.y};
@@ -288,6 +292,7 @@ void DrawList::Hide(Rect cover) {
       CutOut(batch, cover);
     }
   }
+  return true;
 }
 
 void DrawList::CutOut(Batch& batch, const Rect& cover) {

@@ -74,6 +74,7 @@ class DrawList {
     std::vector<Vertex> vertices;      ///< Four to a quad.
     std::vector<Rect> quadBounds;
     Rect bounds;
+    bool hides = false;  ///< Whether something drawn before is left out because of it.
   };
 
   std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
@@ -93,8 +94,9 @@ class DrawList {
   Batch& BatchFor(const Material& material, const Sprite& sprite, const Rect& bounds);
   void DropBatches();
 
-  /// Takes what lies under `cover` out of the quads added so far.
-  void Hide(Rect cover);
+  /// Takes what lies under `cover` out of the quads added so far, and tells whether the cover was
+  /// large enough to look for that.
+  bool Hide(Rect cover);
   void CutOut(Batch& batch, const Rect& cover);
 
   float pixelsPerUnit_ = 1;

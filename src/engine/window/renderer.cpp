@@ -24,7 +24,8 @@ SDL_BlendMode BlendModeOf(const DrawList::Material& material) {
 Renderer::Renderer(SDL_Window* window, const MemoryReserve& reserve, const WindowOptions& options)
     : renderer_(SDL_CreateRenderer(window, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
                 SDL_DestroyRenderer),
-      textures_(renderer_.get(), reserve, options.pageStoreSize, options.textureBudgetBytes) {
+      textures_(renderer_.get(), reserve, options.pageStoreSize, options.textureBudgetBytes,
+                options.pagePixelsPerFrame) {
   if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
 }
 

@@ -29,10 +29,11 @@ std::uint64_t TextureCache::Copy::Worth() const {
 std::size_t TextureCache::Copy::Bytes() const { return sizeof(Pixel) * area.Count(); }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const MemoryReserve& reserve, Vec2 storeSize,
-                           std::size_t budgetBytes)
+                           std::size_t budgetBytes, std::size_t pixelsPerFrame)
     : renderer_(renderer),
       reserve_(reserve),
       budget_(budgetBytes),
+      pixelsPerFrame_(pixelsPerFrame),
       storeArea_{.width = static_cast<int>(storeSize.x), .height = static_cast<int>(storeSize.y)} {}
 
 std::size_t TextureCache::Bytes() const {
@@ -60,11 +61,36 @@ std::vector<TextureCache::Location> TextureCache::Prepare(const DrawList& frame,
   std::ranges::sort(order, std::greater(), [&](std::size_t i) {
     return AreaOf(*batches[i].texture, keys[i]->second).Count();
   });
-  for (const std::size_t i : order) Load(batches[i].texture, keys[i]->second);
+  // What must come now comes first, and the rest while this frame has unpacked little.
+  const auto mayWait = [&](std::size_t i) {
+    const DrawList::Batch& batch = batches[i];
+    return !lasting && batch.texture->IsPage() && batch.material.halvings > 0 && !batch.hides &&
+           !copies_.contains(*keys[i]);
+  };
+  std::ranges::stable_partition(order, [&](std::size_t i) { return !mayWait(i); });
+  std::size_t unpacked = 0;
+  deferred_ = false;
+  for (const std::size_t i : order) {
+    const auto& texture = batches[i].texture;
+    const int halvings = keys[i]->second;
+    if (texture->IsPage() && !copies_.contains(*keys[i])) {
+      const std::size_t pixels = AreaOf(*texture, halvings).Count();
+      if (mayWait(i) && unpacked > 0 && unpacked + pixels > pixelsPerFrame_) {
+        deferred_ = true;
+        continue;
+      }
+      unpacked += pixels;
+    }
+    Load(texture, halvings);
+  }
   MakeRoom(0);
 
   std::vector<Location> locations(keys.size());
-  for (const std::size_t i : order) locations[i] = LocationOf(copies_.at(*keys[i]));
+  for (const std::size_t i : order) {
+    if (const auto found = copies_.find(*keys[i]); found != copies_.end()) {
+      locations[i] = LocationOf(found->second);
+    }
+  }
   return locations;
 }
 

@@ -24,7 +24,7 @@ class TextureCache {
  public:
   /// `storeSize` is in pixels, and may be none. The budget is for the other textures.
   TextureCache(SDL_Renderer* renderer, const MemoryReserve& reserve, Vec2 storeSize,
-               std::size_t budgetBytes);
+               std::size_t budgetBytes, std::size_t pixelsPerFrame);
 
   /// Where a batch's texture lies.
   struct Location {
@@ -34,11 +34,14 @@ class TextureCache {
 
   /// Loads what the frame needs, and gives a location for each of its batches. Unless `lasting`, a
   /// page is halved only once frames in a row have asked for it, since whatever pops in is small
-  /// for a moment. That is done beside the frames, which use the larger copy meanwhile.
+  /// for a moment. That is done beside the frames, which use the larger copy meanwhile. For the
+  /// same reason a page that is shown small and hides nothing waits for a later frame once this one
+  /// has unpacked `pixelsPerFrame`, so that the frame in which a dialog opens holds the screen
+  /// little longer than any other; its batches have no location until then.
   std::vector<Location> Prepare(const DrawList& frame, bool lasting);
 
   /// Whether the last frame got every copy that it asked for.
-  bool Settled() const { return framesAsked_.empty(); }
+  bool Settled() const { return framesAsked_.empty() && !deferred_; }
 
   std::size_t Bytes() const;
 
@@ -90,12 +93,14 @@ class TextureCache {
   SDL_Renderer* renderer_;
   const MemoryReserve& reserve_;
   std::size_t budget_;
+  std::size_t pixelsPerFrame_;
   PixelArea storeArea_;
   OwnTexture store_;
   std::map<CopyKey, Copy> copies_;
   std::map<CopyKey, int> framesAsked_;  ///< For the halved copies that the last frame lacked.
   std::optional<Halving> halving_;
   std::uint64_t frameNumber_ = 0;
+  bool deferred_ = false;  ///< Whether the last frame left a page to the next.
 };
 
 }  // namespace engine

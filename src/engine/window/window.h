@@ -27,6 +27,10 @@ struct WindowOptions {
 
   /// Beyond this, the other textures that were drawn longest ago are dropped.
   std::size_t textureBudgetBytes = 48 << 20;
+
+  /// What a frame unpacks beside its first new page, in pixels, when the rest is shown small and
+  /// may come a frame later; see `TextureCache::Prepare`.
+  std::size_t pagePixelsPerFrame = 2'500'000;
 };
 
 /// The resizable window and its renderer.
