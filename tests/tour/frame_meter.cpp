@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -57,8 +58,18 @@ void FrameMeter::Report(const std::string& screen) {
   fmt::print(R"({{"screen": "{}", "frames": {}, "drawn": {}, "wall": {}, "work": {}}})"
              "\n",
              screen, frames_.size(), drawn_, figures(&Times::wall), figures(&Times::work));
+  if (std::getenv("PELLORA_SLOW_FRAMES")) {
+    const double bare = Percentile(bareFrames_, &Times::wall, 0.5);
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+      if (frames_[i].wall <= 2 * bare) continue;
+      const auto& [step, list, present] = shares_[i];
+      fmt::print("  slow frame {} of {}: {:.1f} ms (step {:.1f}, list {:.1f}, present {:.1f})\n", i,
+                 screen, frames_[i].wall, step, list, present);
+    }
+  }
   std::fflush(stdout);
   frames_.clear();
+  shares_.clear();
   bareFrames_.clear();
   drawn_ = 0;
 }
@@ -75,17 +86,22 @@ FrameMeter::Times FrameMeter::Since(const Times& start) {
   return {now.wall - start.wall, now.work - start.work};
 }
 
-bool FrameMeter::Draw() {
+bool FrameMeter::Draw(double* listed) {
   window_.PollEvents();
+  const double start = Milliseconds(CLOCK_MONOTONIC);
   Stage::Current().Draw(frame_);
+  if (listed) *listed = Milliseconds(CLOCK_MONOTONIC) - start;
   const bool drew = window_.Present(frame_);
   bench::FinishDrawing();
   return drew;
 }
 
 void FrameMeter::EndFrame() {
-  drawn_ += Draw();
+  const double stepped = Since(start_).wall;
+  double listed = 0;
+  drawn_ += Draw(&listed);
   frames_.push_back(Since(start_));
+  shares_.push_back({stepped, listed, frames_.back().wall - stepped - listed});
   if (!bare_ || frames_.size() % kFramesPerBareFrame != 0) return;
   const Times start = Now();
   bare_->DrawFrame();

@@ -21,7 +21,9 @@ class FrameMeter : public Tracked {
   /// Starts with a first frame that is not timed: that of the real program is measured apart.
   void Watch(Driver& driver);
 
-  /// Prints one line of JSON on the frames since the last report, for tools/measure.mjs.
+  /// Prints one line of JSON on the frames since the last report, for tools/measure.mjs. With
+  /// PELLORA_SLOW_FRAMES set, a line follows for each frame that took over twice the bare loop,
+  /// with the share of the game's step, of listing what to draw and of putting it on the screen.
   void Report(const std::string& screen);
 
  private:
@@ -32,10 +34,18 @@ class FrameMeter : public Tracked {
     double work = 0;
   };
 
+  /// Of one frame's wall time, in milliseconds.
+  struct Shares {
+    double step = 0;
+    double list = 0;
+    double present = 0;
+  };
+
   static Times Now();
   static Times Since(const Times& start);
 
-  bool Draw();
+  /// Lists and presents the frame, and tells how long the listing took.
+  bool Draw(double* listed = nullptr);
   void EndFrame();
 
   std::unique_ptr<bench::BareSdlLoop> bare_;  ///< First, to take none of the window's reserve.
@@ -43,6 +53,7 @@ class FrameMeter : public Tracked {
   DrawList frame_;
   Times start_;
   std::vector<Times> frames_;
+  std::vector<Shares> shares_;
   std::vector<Times> bareFrames_;
   int drawn_ = 0;
 };
