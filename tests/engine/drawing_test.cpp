@@ -147,12 +147,12 @@ TEST_F(Drawing, WhatCannotBeSeenIsLeftOut) {
   Add({}, kEverything);
   EXPECT_EQ(list.QuadCount(), 0u);
 
-  // None of these hides the others: see-through, faded, turned, clipped.
+  // None of these hides the others: see-through, faded, turned, clipped too small to cut.
   Add(sprite, kEverything);
   Add(sprite, kEverything);
   Add(LoadSprite("green"), kEverything, kWhite.WithAlpha(0.9f));
   list.AddSprite(WhiteSprite(), Affine::From({}, 45, {1, 1}), kEverything, kWhite);
-  list.PushClip(Rect::Around({}, {90, 100}));
+  list.PushClip(Rect::Around({}, {60, 60}));
   Add(WhiteSprite(), kEverything);
   list.PopClip();
   EXPECT_EQ(list.QuadCount(), 5u);

@@ -30,7 +30,7 @@ constexpr float kCoverSlack = 0.25f;
 /// In square units. A smaller core hides too little to look for, and a smaller part of a quad is
 /// drawn sooner than the quads around it would be.
 constexpr float kSmallestCover = 4'000;
-constexpr float kSmallestCut = 12'000;
+constexpr float kSmallestCut = 3'000;
 
 float AreaOf(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
 
