@@ -326,6 +326,78 @@ TEST_F(Drawing, PagesShownSmallThatHideNothingMayComeAFrameLate) {
   EXPECT_THAT(other.Capture(list)->GetPixel(25, 45), IsColor(kRed));
 }
 
+TEST_F(Drawing, OnceAPictureIsShownAFrameThatLacksPagesIsHeldUntilTheyHaveCome) {
+  Window window({.size = kScreen, .offscreen = true, .pagePixelsPerFrame = 64 * 64});
+  window.PollEvents();
+  const auto frame = [&] {
+    list.Begin(kScreen, 1);
+    Add(LoadSprite("green"), kEverything);
+    Add(LoadSprite("split"), Rect::Around({}, {50, 50}));
+  };
+  // Nothing is on show yet, so the first frame gets every page at once.
+  frame();
+  EXPECT_TRUE(window.Present(list));
+  EXPECT_FALSE(window.Held());
+  EXPECT_EQ(window.TextureBytes(), 2 * kPageBytes);
+
+  // Later, a frame unpacks one page beyond its share, and the picture on show stays meanwhile.
+  Window later({.size = kScreen, .offscreen = true, .pagePixelsPerFrame = 64 * 64});
+  later.PollEvents();
+  ShowOnly(Plain(kBlue));
+  EXPECT_TRUE(later.Present(list));
+  frame();
+  EXPECT_FALSE(later.Present(list));
+  EXPECT_TRUE(later.Held());
+  EXPECT_TRUE(later.Present(list));
+  EXPECT_FALSE(later.Held());
+  EXPECT_FALSE(later.Present(list));
+  EXPECT_FALSE(later.Held());
+  const auto shot = later.Capture(list);
+  EXPECT_THAT(shot->GetPixel(50, 40), IsColor(kRed));
+  EXPECT_THAT(shot->GetPixel(5, 5), IsColor(kGreen));
+}
+
+TEST_F(Drawing, AFrameThatMakesTooMuchIsIncompleteAndAWindowHoldsIt) {
+  const auto makes = [](DrawList& frame, int wanted) {
+    int made = 0;
+    while (made < wanted && frame.MayMake()) ++made;
+    return made;
+  };
+  DrawList whole;
+  whole.Begin(kScreen, 1);
+  EXPECT_EQ(makes(whole, 1000), 1000);
+  EXPECT_TRUE(whole.Complete());
+
+  DrawList spread(DrawList::Pace::Spread);
+  spread.Begin(kScreen, 1);
+  const int share = makes(spread, 1000);
+  EXPECT_GT(share, 0);
+  EXPECT_LT(share, 1000);
+  EXPECT_FALSE(spread.Complete());
+  spread.Begin(kScreen, 1);
+  EXPECT_TRUE(spread.Complete());
+  EXPECT_EQ(makes(spread, share), share);
+  EXPECT_TRUE(spread.Complete());
+
+  // However much a frame needs, a frame in a while makes all of it.
+  int frames = 0;
+  for (bool complete = false; !complete && frames < 100; ++frames) {
+    spread.Begin(kScreen, 1);
+    makes(spread, 1000);
+    complete = spread.Complete();
+  }
+  EXPECT_LT(frames, 100);
+
+  Window window({.size = kScreen, .offscreen = true});
+  window.PollEvents();
+  spread.Begin(kScreen, 1);
+  spread.AddSprite(Plain(kBlue), {}, kEverything, kWhite);
+  makes(spread, 1000);
+  EXPECT_FALSE(window.Present(spread));
+  EXPECT_TRUE(window.Held());
+  EXPECT_THAT(window.Capture(spread)->GetPixel(50, 50), IsColor(kBlue));
+}
+
 TEST(StoreLayout, APageTakesFreeRoomThenTheLeastWorthThenSmallerNeededOnes) {
   constexpr PixelArea kStore{0, 0, 30, 10};
   constexpr PixelArea kLeft{0, 0, 10, 10};

@@ -154,6 +154,50 @@ TEST_F(Texts, AFullAtlasLetsGoOfItsOldestPage) {
   EXPECT_TRUE(atlas.Find(Font::Title, U'A', 200, 0).sprite);
 }
 
+TEST_F(Texts, ALetterAskedForOnAnOlderPageIsCopiedOntoTheNewest) {
+  const auto alphas = [](const GlyphAtlas::Glyph& glyph) {
+    const Texture& page = *glyph.sprite->texture;
+    const Rect uv = glyph.sprite->uv;
+    std::vector<float> values;
+    for (float y = uv.min.y * page.Height(); y < uv.max.y * page.Height(); ++y) {
+      for (float x = uv.min.x * page.Width(); x < uv.max.x * page.Width(); ++x) {
+        values.push_back(page.GetPixel(static_cast<int>(x), static_cast<int>(y)).a);
+      }
+    }
+    return values;
+  };
+  GlyphAtlas atlas;
+  const GlyphAtlas::Glyph first = atlas.Find(Font::Title, U'g', 100, 0.1f);
+  const std::vector<float> looks = alphas(first);
+  char32_t letter = U'漢';
+  while (atlas.Find(Font::Title, letter, 100, 0).sprite->texture == first.sprite->texture) {
+    ++letter;
+  }
+  const std::shared_ptr<Texture> newest = atlas.Find(Font::Title, letter, 100, 0).sprite->texture;
+  const GlyphAtlas::Glyph moved = atlas.Find(Font::Title, U'g', 100, 0.1f);
+  EXPECT_EQ(moved.sprite->texture, newest);
+  EXPECT_EQ(moved.box, first.box);
+  EXPECT_EQ(alphas(moved), looks);
+  EXPECT_TRUE(atlas.Has(Font::Title, U'g', 100, 0.1f));
+  EXPECT_FALSE(atlas.Has(Font::Title, U'g', 100, 0));
+}
+
+TEST_F(Texts, ATextOfManyNewLettersIsDrawnWholeOverAFewFrames) {
+  Add("The quick brown fox jumps over the lazy dog", {600, 60}, {.size = 30});
+  DrawList whole;
+  stage.Draw(whole);
+  DrawList spread(DrawList::Pace::Spread);
+  stage.Draw(spread);
+  EXPECT_TRUE(spread.Complete());
+
+  context.Provide<GlyphAtlas>();
+  int frames = 1;
+  for (stage.Draw(spread); !spread.Complete() && frames < 20; stage.Draw(spread)) ++frames;
+  EXPECT_GT(frames, 1);
+  EXPECT_LT(frames, 20);
+  EXPECT_EQ(spread.QuadCount(), whole.QuadCount());
+}
+
 TEST_F(Texts, WithoutFontsNothingIsDrawnAndTheTableStillTranslates) {
   support::TempFolder folder;
   folder.Write("localization/en.json", R"({"Play": "Go"})");

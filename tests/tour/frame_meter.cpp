@@ -92,6 +92,8 @@ bool FrameMeter::Draw(double* listed) {
   Stage::Current().Draw(frame_);
   if (listed) *listed = Milliseconds(CLOCK_MONOTONIC) - start;
   const bool drew = window_.Present(frame_);
+  // As the game's own loop does.
+  if (drew) frame_.SetPace(DrawList::Pace::Spread);
   bench::FinishDrawing();
   return drew;
 }

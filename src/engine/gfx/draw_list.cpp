@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace engine {
@@ -23,6 +24,10 @@ constexpr std::size_t kQuadsSearched = 512;
 /// Bilinear sampling starts to skip texels, and so to shimmer, at two of them to a pixel.
 constexpr float kMostTexelsPerPixel = 2.2f;
 constexpr int kMostHalvings = 2;
+
+/// About a millisecond of new letters.
+constexpr int kMakingsPerFrame = 8;
+constexpr int kMostIncompleteInARow = 8;
 
 /// In pixels: a gap this narrow at the edge of the screen holds no pixel's centre.
 constexpr float kCoverSlack = 0.25f;
@@ -163,6 +168,19 @@ void DrawList::Begin(Vec2 canvasSize, float pixelsPerUnit) {
   clips_.assign(1, Rect::Around({}, canvasSize));
   coversScreen_ = false;
   DropBatches();
+  incompleteInARow_ = complete_ ? 0 : incompleteInARow_ + 1;
+  complete_ = true;
+  const bool spread = pace_ == Pace::Spread && incompleteInARow_ < kMostIncompleteInARow;
+  makingsLeft_ = spread ? kMakingsPerFrame : std::numeric_limits<int>::max();
+}
+
+bool DrawList::MayMake() {
+  if (makingsLeft_ > 0) {
+    --makingsLeft_;
+    return true;
+  }
+  complete_ = false;
+  return false;
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& transform, const Rect& rect,

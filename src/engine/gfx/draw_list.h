@@ -18,6 +18,17 @@ enum class Blend { Normal, Additive };
 /// screen) and batched by texture. What the opaque core of a later sprite hides is left out.
 class DrawList {
  public:
+  /// How much of what is made while listing, such as new letters, one frame may make.
+  enum class Pace {
+    Whole,   ///< All of it, as a picture that is read back needs.
+    Spread,  ///< A share; the rest waits for the frames after, which is what a window shows.
+  };
+
+  explicit DrawList(Pace pace = Pace::Whole) : pace_(pace) {}
+
+  /// From the next frame on.
+  void SetPace(Pace pace) { pace_ = pace; }
+
   /// Starts a frame of a canvas of `canvasSize`, shown at `pixelsPerUnit`.
   void Begin(Vec2 canvasSize, float pixelsPerUnit);
 
@@ -86,6 +97,14 @@ class DrawList {
   /// The same for two frames that look the same.
   std::uint64_t Fingerprint() const;
 
+  /// Whether the frame may make one more thing. Once it may not, it is incomplete and not worth
+  /// showing. A few incomplete frames in a row are followed by one that may make everything, so
+  /// that even a frame that needs more than a cache holds is shown.
+  bool MayMake();
+
+  /// Whether the frame has all that it asked to make.
+  bool Complete() const { return complete_; }
+
  private:
   using Quad = std::array<Corner, 4>;
 
@@ -105,6 +124,10 @@ class DrawList {
   std::size_t batchCount_ = 0;
   Batch spare_;  ///< Lends its memory to a batch that is being cut.
   bool coversScreen_ = false;
+  Pace pace_;
+  int makingsLeft_ = 0;
+  int incompleteInARow_ = 0;
+  bool complete_ = true;
 };
 
 }  // namespace engine

@@ -76,13 +76,28 @@ int GlyphAtlas::RasterSizeFor(float pixels) {
   return *std::lower_bound(kRasterSizes.begin(), kRasterSizes.end() - 1, wanted);
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Find(Font font, char32_t letter, int rasterSize,
-                                          float spread) {
+std::uint64_t GlyphAtlas::KeyOf(Font font, char32_t letter, int rasterSize, float spread) {
   const std::uint64_t steps =
       std::lround(std::clamp(spread, 0.f, kLargestSpread) * rasterSize * kSpreadStepsPerPixel);
-  const std::uint64_t key = steps << 48 | static_cast<std::uint64_t>(rasterSize) << 32 |
-                            static_cast<std::uint64_t>(font) << 24 | letter;
-  if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+  return steps << 48 | static_cast<std::uint64_t>(rasterSize) << 32 |
+         static_cast<std::uint64_t>(font) << 24 | letter;
+}
+
+bool GlyphAtlas::Has(Font font, char32_t letter, int rasterSize, float spread) const {
+  return glyphs_.contains(KeyOf(font, letter, rasterSize, spread));
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Find(Font font, char32_t letter, int rasterSize,
+                                          float spread) {
+  const std::uint64_t key = KeyOf(font, letter, rasterSize, spread);
+  if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
+    const Glyph& glyph = found->second;
+    if (!glyph.sprite || glyph.sprite->texture == pages_.back()) return glyph;
+    // Packing may start a page and drop the oldest, with this entry.
+    Glyph renewed = Renewed(glyph);
+    return glyphs_[key] = std::move(renewed);
+  }
+  const auto steps = key >> 48;
 
   Coverage coverage = AppLocal<Typefaces>().Rasterize(font, letter, rasterSize);
   if (steps > 0 && !coverage.values.empty()) {
@@ -119,6 +134,25 @@ GlyphAtlas::Glyph GlyphAtlas::Pack(const Coverage& coverage, int rasterSize) {
   return {Sprite(std::make_shared<Sprite::Data>(Sprite::Data{
               .texture = page, .uv = {corner / kPageSide, (corner + size) / kPageSide}})),
           {bottomLeft / rasterSize, (bottomLeft + size) / rasterSize}};
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Renewed(const Glyph& glyph) {
+  const std::shared_ptr<Texture> from = glyph.sprite->texture;
+  const Rect uv = glyph.sprite->uv;
+  const int left = static_cast<int>(std::lround(uv.min.x * kPageSide));
+  const int top = static_cast<int>(std::lround(uv.min.y * kPageSide));
+  Coverage coverage{static_cast<int>(std::lround(uv.Width() * kPageSide)) - 2 * kMargin,
+                    static_cast<int>(std::lround(uv.Height() * kPageSide)) - 2 * kMargin};
+  const Pixel* const pixels = from->Pixels().data();
+  for (int y = 0; y < coverage.height; ++y) {
+    for (int x = 0; x < coverage.width; ++x) {
+      coverage.values.push_back(pixels[(top + kMargin + y) * kPageSide + left + kMargin + x].a);
+    }
+  }
+  // Only the place on the page changes: the box stays.
+  Glyph renewed = Pack(coverage, 1);
+  renewed.box = glyph.box;
+  return renewed;
 }
 
 void GlyphAtlas::StartPage() {

@@ -11,7 +11,8 @@
 namespace engine {
 
 /// White pictures of letters, made on first use and packed into a few textures. When those are
-/// full, the oldest is dropped with its letters.
+/// full, the oldest is dropped with its letters. A letter that is asked for on an older texture is
+/// copied onto the newest, so that the texts on show come to be drawn from one texture.
 class GlyphAtlas {
  public:
   struct Glyph {
@@ -26,8 +27,14 @@ class GlyphAtlas {
   /// The letter, grown all round by `spread` times the font size. Valid until the next call.
   const Glyph& Find(Font font, char32_t letter, int rasterSize, float spread);
 
+  /// Whether `Find` has the letter made already.
+  bool Has(Font font, char32_t letter, int rasterSize, float spread) const;
+
  private:
+  static std::uint64_t KeyOf(Font font, char32_t letter, int rasterSize, float spread);
   Glyph Pack(const Coverage& coverage, int rasterSize);
+  /// The letter, with its picture copied onto the newest page.
+  Glyph Renewed(const Glyph& glyph);
   void StartPage();
 
   std::unordered_map<std::uint64_t, Glyph> glyphs_;

@@ -34,8 +34,11 @@ void RunFrameLoop(Stage& stage, Window& window) {
     if (stage.Paused()) continue;
 
     stage.Draw(frame);
-    window.Present(frame);
+    // The first picture comes whole, since there is none to hold on the screen meanwhile.
+    if (window.Present(frame)) frame.SetPace(DrawList::Pace::Spread);
     window.ShowSystemCursor(!CurrentCursor());
+    // What a frame held back for is due at once.
+    if (window.Held()) continue;
     const Duration period(1.0f / static_cast<float>(stage.targetFrameRate));
     std::this_thread::sleep_for(period - Duration(Timer::now() - start));
   }

@@ -36,8 +36,10 @@ Vec2 Renderer::PixelSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-bool Renderer::Draw(const DrawList& frame, bool lasting) {
-  const auto locations = textures_.Prepare(frame, lasting);
+bool Renderer::Draw(const DrawList& frame, bool lasting, bool mayHold) {
+  const auto locations = textures_.Prepare(frame, lasting, mayHold);
+  held_ = !lasting && (textures_.Held() || !frame.Complete());
+  if (held_) return false;
   const auto batches = frame.Batches();
   const auto broken = [&](std::size_t i) {
     return batches[i].texture && !batches[i].vertices.empty() && !locations[i].texture;

@@ -47,7 +47,8 @@ void TextureCache::Drop() {
   store_.reset();
 }
 
-std::vector<TextureCache::Location> TextureCache::Prepare(const DrawList& frame, bool lasting) {
+std::vector<TextureCache::Location> TextureCache::Prepare(const DrawList& frame, bool lasting,
+                                                          bool mayHold) {
   ++frameNumber_;
   std::erase_if(copies_, [](const auto& entry) { return entry.second.source.expired(); });
   const auto keys = ChooseCopies(frame, lasting);
@@ -69,14 +70,15 @@ std::vector<TextureCache::Location> TextureCache::Prepare(const DrawList& frame,
   };
   std::ranges::stable_partition(order, [&](std::size_t i) { return !mayWait(i); });
   std::size_t unpacked = 0;
-  deferred_ = false;
+  deferred_ = held_ = false;
   for (const std::size_t i : order) {
     const auto& texture = batches[i].texture;
     const int halvings = keys[i]->second;
     if (texture->IsPage() && !copies_.contains(*keys[i])) {
       const std::size_t pixels = AreaOf(*texture, halvings).Count();
-      if (mayWait(i) && unpacked > 0 && unpacked + pixels > pixelsPerFrame_) {
-        deferred_ = true;
+      const bool waits = mayWait(i);
+      if ((waits || mayHold) && unpacked > 0 && unpacked + pixels > pixelsPerFrame_) {
+        (waits ? deferred_ : held_) = true;
         continue;
       }
       unpacked += pixels;

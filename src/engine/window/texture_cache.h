@@ -34,14 +34,19 @@ class TextureCache {
 
   /// Loads what the frame needs, and gives a location for each of its batches. Unless `lasting`, a
   /// page is halved only once frames in a row have asked for it, since whatever pops in is small
-  /// for a moment. That is done beside the frames, which use the larger copy meanwhile. For the
-  /// same reason a page that is shown small and hides nothing waits for a later frame once this one
-  /// has unpacked `pixelsPerFrame`, so that the frame in which a dialog opens holds the screen
-  /// little longer than any other; its batches have no location until then.
-  std::vector<Location> Prepare(const DrawList& frame, bool lasting);
+  /// for a moment. That is done beside the frames, which use the larger copy meanwhile.
+  ///
+  /// Once this frame has unpacked `pixelsPerFrame`, further pages wait for the next frames, so that
+  /// the frame in which a screen or a dialog opens takes little longer than any other. A page that
+  /// is shown small and hides nothing, as a dialog's while it pops in, simply has no location
+  /// until then. Any other page waits only if `mayHold`, and the frame is then `Held`.
+  std::vector<Location> Prepare(const DrawList& frame, bool lasting, bool mayHold = false);
 
   /// Whether the last frame got every copy that it asked for.
-  bool Settled() const { return framesAsked_.empty() && !deferred_; }
+  bool Settled() const { return framesAsked_.empty() && !deferred_ && !held_; }
+
+  /// Whether the last frame lacks a page that it cannot be shown without.
+  bool Held() const { return held_; }
 
   std::size_t Bytes() const;
 
@@ -101,6 +106,7 @@ class TextureCache {
   std::optional<Halving> halving_;
   std::uint64_t frameNumber_ = 0;
   bool deferred_ = false;  ///< Whether the last frame left a page to the next.
+  bool held_ = false;
 };
 
 }  // namespace engine

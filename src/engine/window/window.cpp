@@ -83,6 +83,8 @@ struct Window::State {
   std::unique_ptr<Renderer> renderer;
   EventTranslator translator;
   std::optional<std::uint64_t> frameOnShow;
+  bool shownAny = false;  ///< Until then, nothing is on show to hold, and a frame gets its pages.
+  bool held = false;
   bool hidden = false;
 
   void Open(Vec2 size) {
@@ -167,14 +169,19 @@ std::vector<InputEvent> Window::PollEvents(float seconds) {
 }
 
 bool Window::Present(const DrawList& frame) {
+  state_->held = false;
   if (state_->hidden) return false;
   const std::uint64_t fingerprint = frame.Fingerprint();
   if (state_->frameOnShow == fingerprint) return false;
-  const bool settled = state_->renderer->Draw(frame, /*lasting=*/false);
+  const bool settled = state_->renderer->Draw(frame, /*lasting=*/false, state_->shownAny);
+  if ((state_->held = state_->renderer->Held())) return false;
+  state_->shownAny = true;
   state_->frameOnShow = settled ? std::optional(fingerprint) : std::nullopt;
   state_->renderer->Show();
   return true;
 }
+
+bool Window::Held() const { return state_->held; }
 
 std::shared_ptr<Texture> Window::Capture(const DrawList& frame) {
   state_->renderer->Draw(frame, /*lasting=*/true);

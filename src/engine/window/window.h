@@ -28,9 +28,9 @@ struct WindowOptions {
   /// Beyond this, the other textures that were drawn longest ago are dropped.
   std::size_t textureBudgetBytes = 48 << 20;
 
-  /// What a frame unpacks beside its first new page, in pixels, when the rest is shown small and
-  /// may come a frame later; see `TextureCache::Prepare`.
-  std::size_t pagePixelsPerFrame = 2'500'000;
+  /// What a frame unpacks beside its first new page, in pixels; the rest comes in the frames
+  /// after. See `TextureCache::Prepare`.
+  std::size_t pagePixelsPerFrame = 1'500'000;
 };
 
 /// The resizable window and its renderer.
@@ -50,8 +50,12 @@ class Window {
   std::vector<InputEvent> PollEvents(float seconds = 0);
 
   /// Shows the frame, unless it is the one already on show or the window is hidden. Tells whether
-  /// it drew.
+  /// it drew. Once a frame has been shown, one that is incomplete or lacks pages is held back
+  /// instead, while it gathers them: the last picture stays until the frame after.
   bool Present(const DrawList& frame);
+
+  /// Whether the last frame was held back. The next is best started at once.
+  bool Held() const;
 
   /// Draws the frame and reads it back.
   std::shared_ptr<Texture> Capture(const DrawList& frame);
