@@ -161,6 +161,27 @@ TEST_F(Drawing, WhatCannotBeSeenIsLeftOut) {
   EXPECT_EQ(list.QuadCount(), 1u);
 }
 
+TEST_F(Drawing, ACoverCutsWhatItHidesMostOfButNotWhatItGrazes) {
+  const auto tile = [](Color color) {
+    Sprite::Data data = *Plain(color).operator->();
+    data.core = {{0, 0}, {1, 1}};
+    return Sprite(std::make_shared<Sprite::Data>(data));
+  };
+  const auto areaLeft = [&](float shift) {
+    list.Begin({300, 300}, 1);
+    Add(tile(kRed), Rect::Around({-shift / 2, 0}, {70, 70}));
+    Add(tile(kBlue), Rect::Around({shift / 2, 0}, {70, 70}));
+    float area = 0;
+    for (const auto& batch : list.Batches()) {
+      for (const Rect& quad : batch.quadBounds) area += quad.Width() * quad.Height();
+    }
+    return area;
+  };
+  // Tiles heaped half over each other, and one beside another.
+  EXPECT_FLOAT_EQ(areaLeft(30), 2 * 70 * 70 - 40 * 70);
+  EXPECT_FLOAT_EQ(areaLeft(50), 2 * 70 * 70);
+}
+
 TEST_F(Drawing, LeavingOutWhatACoreHidesChangesNoPixel) {
   constexpr Vec2 kCanvas{400, 400};
   constexpr float kPixelsPerUnit = 0.77f;

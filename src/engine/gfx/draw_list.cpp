@@ -35,9 +35,19 @@ constexpr float kCoverSlack = 0.25f;
 /// In square units. A smaller core hides too little to look for, and a smaller part of a quad is
 /// drawn sooner than the quads around it would be.
 constexpr float kSmallestCover = 4'000;
-constexpr float kSmallestCut = 3'000;
+constexpr float kSmallestCut = 12'000;
+/// A quad is also cut for a smaller hole that takes this much of it, as where tiles are heaped.
+constexpr float kSmallestShareCut = 0.5f;
+constexpr float kSmallestSharedCut = 2'000;
 
 float AreaOf(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
+
+/// Whether cutting `hole` out of `quad` saves more than the pieces cost.
+bool WorthCutting(const Rect& quad, const Rect& hole) {
+  const float area = AreaOf(hole);
+  return area >= kSmallestCut ||
+         (area >= kSmallestSharedCut && area >= kSmallestShareCut * AreaOf(quad));
+}
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -303,7 +313,7 @@ bool DrawList::Hide(Rect cover) {
 
   const auto affected = [&cover](const Rect& quad) {
     return Overlap(quad, cover) &&
-           (Encloses(cover, quad) || AreaOf(quad.Intersection(cover)) >= kSmallestCut);
+           (Encloses(cover, quad) || WorthCutting(quad, quad.Intersection(cover)));
   };
   for (Batch& batch : std::span(batches_.data(), batchCount_)) {
     if (Overlap(batch.bounds, cover) && std::ranges::any_of(batch.quadBounds, affected)) {
@@ -323,7 +333,7 @@ void DrawList::CutOut(Batch& batch, const Rect& cover) {
     const Vertex* const quad = &spare_.vertices[4 * i];
     if (Encloses(cover, all)) continue;
     const Rect hole = all.Intersection(cover);
-    if (AreaOf(hole) < kSmallestCut || !IsPlain(quad)) {
+    if (!WorthCutting(all, hole) || !IsPlain(quad)) {
       batch.vertices.insert(batch.vertices.end(), quad, quad + 4);
       batch.quadBounds.push_back(all);
       continue;
