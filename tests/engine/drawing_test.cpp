@@ -409,6 +409,14 @@ TEST_F(Drawing, AFrameThatMakesTooMuchIsIncompleteAndAWindowHoldsIt) {
   }
   EXPECT_LT(frames, 100);
 
+  // Moving what a frame draws from is spread as well, but what stays put is still drawn.
+  spread.Begin(kScreen, 1);
+  int moves = 0;
+  while (moves < 1000 && spread.MayMove()) ++moves;
+  EXPECT_GT(moves, 0);
+  EXPECT_LT(moves, 1000);
+  EXPECT_TRUE(spread.Complete());
+
   Window window({.size = kScreen, .offscreen = true});
   window.PollEvents();
   spread.Begin(kScreen, 1);

@@ -28,6 +28,8 @@ constexpr int kMostHalvings = 2;
 /// About a millisecond of new letters.
 constexpr int kMakingsPerFrame = 8;
 constexpr int kMostIncompleteInARow = 8;
+/// About a millisecond of letters copied from one texture to another.
+constexpr int kMovesPerFrame = 32;
 
 /// In pixels: a gap this narrow at the edge of the screen holds no pixel's centre.
 constexpr float kCoverSlack = 0.25f;
@@ -182,6 +184,13 @@ void DrawList::Begin(Vec2 canvasSize, float pixelsPerUnit) {
   complete_ = true;
   const bool spread = pace_ == Pace::Spread && incompleteInARow_ < kMostIncompleteInARow;
   makingsLeft_ = spread ? kMakingsPerFrame : std::numeric_limits<int>::max();
+  movesLeft_ = pace_ == Pace::Spread ? kMovesPerFrame : std::numeric_limits<int>::max();
+}
+
+bool DrawList::MayMove() {
+  if (movesLeft_ == 0) return false;
+  --movesLeft_;
+  return true;
 }
 
 bool DrawList::MayMake() {

@@ -105,6 +105,10 @@ class DrawList {
   /// Whether the frame has all that it asked to make.
   bool Complete() const { return complete_; }
 
+  /// Whether the frame may move one more thing that it draws from, such as a letter onto a newer
+  /// texture. What may not move is drawn from where it lies, and moves in a later frame.
+  bool MayMove();
+
  private:
   using Quad = std::array<Corner, 4>;
 
@@ -126,6 +130,7 @@ class DrawList {
   bool coversScreen_ = false;
   Pace pace_;
   int makingsLeft_ = 0;
+  int movesLeft_ = 0;
   int incompleteInARow_ = 0;
   bool complete_ = true;
 };

@@ -87,12 +87,14 @@ bool GlyphAtlas::Has(Font font, char32_t letter, int rasterSize, float spread) c
   return glyphs_.contains(KeyOf(font, letter, rasterSize, spread));
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Find(Font font, char32_t letter, int rasterSize,
-                                          float spread) {
+const GlyphAtlas::Glyph& GlyphAtlas::Find(Font font, char32_t letter, int rasterSize, float spread,
+                                          DrawList* frame) {
   const std::uint64_t key = KeyOf(font, letter, rasterSize, spread);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
     const Glyph& glyph = found->second;
-    if (!glyph.sprite || glyph.sprite->texture == pages_.back()) return glyph;
+    if (!glyph.sprite || glyph.sprite->texture == pages_.back() || (frame && !frame->MayMove())) {
+      return glyph;
+    }
     // Packing may start a page and drop the oldest, with this entry.
     Glyph renewed = Renewed(glyph);
     return glyphs_[key] = std::move(renewed);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/gfx/draw_list.h"
 #include "engine/gfx/sprite.h"
 #include "engine/text/typefaces.h"
 
@@ -24,8 +25,10 @@ class GlyphAtlas {
   /// larger, so that letters stay sharp between pixels and while they are scaled a little.
   static int RasterSizeFor(float pixels);
 
-  /// The letter, grown all round by `spread` times the font size. Valid until the next call.
-  const Glyph& Find(Font font, char32_t letter, int rasterSize, float spread);
+  /// The letter, grown all round by `spread` times the font size. Valid until the next call. A
+  /// letter on an older texture is copied onto the newest if `frame`, when given, may move it.
+  const Glyph& Find(Font font, char32_t letter, int rasterSize, float spread,
+                    DrawList* frame = nullptr);
 
   /// Whether `Find` has the letter made already.
   bool Has(Font font, char32_t letter, int rasterSize, float spread) const;

@@ -35,7 +35,8 @@ void PaintText(DrawList& list, const TextLayout& layout, const Affine& transform
       if (!atlas.Has(paint.font, letter.code, rasterSize, spread / size) && !list.MayMake()) {
         continue;
       }
-      const auto& [sprite, box] = atlas.Find(paint.font, letter.code, rasterSize, spread / size);
+      const auto& [sprite, box] =
+          atlas.Find(paint.font, letter.code, rasterSize, spread / size, &list);
       const Vec2 pen = letter.pen + offset;
       list.AddSprite(sprite, transform, {pen + box.min * size, pen + box.max * size}, color);
     }
