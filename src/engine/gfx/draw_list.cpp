@@ -325,18 +325,19 @@ bool DrawList::Hide(Rect cover) {
            (Encloses(cover, quad) || WorthCutting(quad, quad.Intersection(cover)));
   };
   for (Batch& batch : std::span(batches_.data(), batchCount_)) {
-    if (Overlap(batch.bounds, cover) && std::ranges::any_of(batch.quadBounds, affected)) {
-      CutOut(batch, cover);
-    }
+    if (!Overlap(batch.bounds, cover)) continue;
+    const auto first = std::ranges::find_if(batch.quadBounds, affected);
+    if (first != batch.quadBounds.end()) CutOut(batch, cover, first - batch.quadBounds.begin());
   }
   return true;
 }
 
-void DrawList::CutOut(Batch& batch, const Rect& cover) {
-  std::swap(batch.vertices, spare_.vertices);
-  std::swap(batch.quadBounds, spare_.quadBounds);
-  batch.vertices.clear();
-  batch.quadBounds.clear();
+void DrawList::CutOut(Batch& batch, const Rect& cover, std::size_t first) {
+  // The quads before the first that the cover affects stay where they are.
+  spare_.vertices.assign(batch.vertices.begin() + 4 * first, batch.vertices.end());
+  spare_.quadBounds.assign(batch.quadBounds.begin() + first, batch.quadBounds.end());
+  batch.vertices.resize(4 * first);
+  batch.quadBounds.resize(first);
   for (std::size_t i = 0; i < spare_.quadBounds.size(); ++i) {
     const Rect& all = spare_.quadBounds[i];
     const Vertex* const quad = &spare_.vertices[4 * i];

@@ -120,7 +120,7 @@ class DrawList {
   /// Takes what lies under `cover` out of the quads added so far, and tells whether the cover was
   /// large enough to look for that.
   bool Hide(Rect cover);
-  void CutOut(Batch& batch, const Rect& cover);
+  void CutOut(Batch& batch, const Rect& cover, std::size_t first);
 
   float pixelsPerUnit_ = 1;
   std::vector<Rect> clips_{Rect{}};  ///< The first is the canvas.
