@@ -144,28 +144,42 @@ TEST_F(Texts, ArabicLettersJoinAndRightToLeftRunsAreDrawnFromTheirEnd) {
   }
 }
 
-TEST_F(Texts, AFullAtlasLetsGoOfItsOldestPage) {
-  GlyphAtlas atlas;
-  const std::weak_ptr<Texture> first = atlas.Find(Font::Title, U'A', 200, 0).sprite->texture;
-  for (char32_t letter = U'漢'; letter < U'漢' + 200; ++letter) {
-    atlas.Find(Font::Title, letter, 200, 0);
+/// The letter's picture, margin included.
+std::vector<float> AlphasOf(const GlyphAtlas::Glyph& glyph) {
+  const Texture& page = *glyph.sprite->texture;
+  const Rect uv = glyph.sprite->uv;
+  std::vector<float> values;
+  for (float y = uv.min.y * page.Height(); y < uv.max.y * page.Height(); ++y) {
+    for (float x = uv.min.x * page.Width(); x < uv.max.x * page.Width(); ++x) {
+      values.push_back(page.GetPixel(static_cast<int>(x), static_cast<int>(y)).a);
+    }
   }
-  EXPECT_TRUE(first.expired());
-  EXPECT_TRUE(atlas.Find(Font::Title, U'A', 200, 0).sprite);
+  return values;
+}
+
+TEST_F(Texts, AFullAtlasLetsGoOfItsOldestPageAndFillsItAgainOnceNothingDrawsFromIt) {
+  const auto fill = [](GlyphAtlas& atlas) {
+    for (char32_t letter = U'漢'; letter < U'漢' + 200; ++letter) {
+      atlas.Find(Font::Title, letter, 200, 0);
+    }
+  };
+  GlyphAtlas atlas;
+  const std::vector<float> looks = AlphasOf(atlas.Find(Font::Title, U'A', 200, 0));
+  const std::weak_ptr<Texture> first = atlas.Find(Font::Title, U'A', 200, 0).sprite->texture;
+  fill(atlas);
+  EXPECT_FALSE(first.expired());
+  EXPECT_EQ(AlphasOf(atlas.Find(Font::Title, U'A', 200, 0)), looks);
+
+  // While a frame still draws from the oldest page, it is left as it is.
+  GlyphAtlas other;
+  const GlyphAtlas::Glyph drawn = other.Find(Font::Title, U'A', 200, 0);
+  fill(other);
+  EXPECT_EQ(AlphasOf(drawn), looks);
+  EXPECT_NE(other.Find(Font::Title, U'A', 200, 0).sprite->texture, drawn.sprite->texture);
 }
 
 TEST_F(Texts, ALetterAskedForOnAnOlderPageIsCopiedOntoTheNewest) {
-  const auto alphas = [](const GlyphAtlas::Glyph& glyph) {
-    const Texture& page = *glyph.sprite->texture;
-    const Rect uv = glyph.sprite->uv;
-    std::vector<float> values;
-    for (float y = uv.min.y * page.Height(); y < uv.max.y * page.Height(); ++y) {
-      for (float x = uv.min.x * page.Width(); x < uv.max.x * page.Width(); ++x) {
-        values.push_back(page.GetPixel(static_cast<int>(x), static_cast<int>(y)).a);
-      }
-    }
-    return values;
-  };
+  const auto alphas = AlphasOf;
   GlyphAtlas atlas;
   const GlyphAtlas::Glyph first = atlas.Find(Font::Title, U'g', 100, 0.1f);
   const std::vector<float> looks = alphas(first);

@@ -116,11 +116,17 @@ GlyphAtlas::Glyph GlyphAtlas::Pack(const Coverage& coverage, int rasterSize) {
   if (shelf_.used + width > kPageSide) shelf_ = {.top = shelf_.top + shelf_.height};
   if (pages_.empty() || shelf_.top + height > kPageSide) StartPage();
 
+  // The clear margin is written too, since a page that is used again keeps its old letters.
   const std::shared_ptr<Texture>& page = pages_.back();
-  for (int y = 0; y < coverage.height; ++y) {
-    for (int x = 0; x < coverage.width; ++x) {
-      page->SetPixel(shelf_.used + kMargin + x, shelf_.top + kMargin + y,
-                     Pixel{255, 255, 255, coverage.values[y * coverage.width + x]});
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int inkX = x - kMargin;
+      const int inkY = y - kMargin;
+      const bool inked = inkX >= 0 && inkY >= 0 && inkX < coverage.width && inkY < coverage.height;
+      page->SetPixel(
+          shelf_.used + x, shelf_.top + y,
+          Pixel{255, 255, 255,
+                inked ? coverage.values[inkY * coverage.width + inkX] : std::uint8_t{0}});
     }
   }
   page->Apply();
@@ -158,13 +164,20 @@ GlyphAtlas::Glyph GlyphAtlas::Renewed(const Glyph& glyph) {
 }
 
 void GlyphAtlas::StartPage() {
+  std::shared_ptr<Texture> reused;
   if (pages_.size() == kMostPages) {
     std::erase_if(glyphs_, [this](const auto& entry) {
       return entry.second.sprite && entry.second.sprite->texture == pages_.front();
     });
+    reused = std::move(pages_.front());
     pages_.pop_front();
   }
-  pages_.push_back(std::make_shared<Texture>(kPageSide, kPageSide, kWhite.WithAlpha(0)));
+  // A page that nothing else draws from any more is filled again, so that no texture needs making
+  // and sending whole to the screen; one that a frame still draws from is left to it.
+  if (!reused || reused.use_count() > 1) {
+    reused = std::make_shared<Texture>(kPageSide, kPageSide, kWhite.WithAlpha(0));
+  }
+  pages_.push_back(std::move(reused));
   shelf_ = {};
 }
 
