@@ -196,6 +196,21 @@ TEST_F(Texts, ALetterAskedForOnAnOlderPageIsCopiedOntoTheNewest) {
   EXPECT_FALSE(atlas.Has(Font::Title, U'g', 100, 0));
 }
 
+TEST_F(Texts, ALetterIsCopiedEvenWhenThatStartsAPageAndDropsItsOwn) {
+  GlyphAtlas atlas;
+  const GlyphAtlas::Glyph first = atlas.Find(Font::Title, U'g', 200, 0.1f);
+  const std::vector<float> looks = AlphasOf(first);
+  // Asks for the letter after every new one, on a copy, until asking drops its own page.
+  for (char32_t letter = U'漢'; letter < U'漢' + 400; ++letter) {
+    atlas.Find(Font::Title, letter, 200, 0);
+    if (!atlas.Has(Font::Title, U'g', 200, 0.1f)) break;
+    GlyphAtlas trial = atlas;
+    const GlyphAtlas::Glyph moved = trial.Find(Font::Title, U'g', 200, 0.1f);
+    ASSERT_EQ(moved.box, first.box);
+    ASSERT_EQ(AlphasOf(moved), looks);
+  }
+}
+
 TEST_F(Texts, ATextOfManyNewLettersIsDrawnWholeOverAFewFrames) {
   Add("The quick brown fox jumps over the lazy dog", {600, 60}, {.size = 30});
   DrawList whole;

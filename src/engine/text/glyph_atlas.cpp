@@ -157,9 +157,11 @@ GlyphAtlas::Glyph GlyphAtlas::Renewed(const Glyph& glyph) {
       coverage.values.push_back(pixels[(top + kMargin + y) * kPageSide + left + kMargin + x].a);
     }
   }
-  // Only the place on the page changes: the box stays.
+  // Only the place on the page changes: the box stays. Packing may start a page and drop the one
+  // that the letter lay on, and `glyph` with it.
+  const Rect box = glyph.box;
   Glyph renewed = Pack(coverage, 1);
-  renewed.box = glyph.box;
+  renewed.box = box;
   return renewed;
 }
 
