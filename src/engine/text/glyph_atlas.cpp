@@ -87,18 +87,29 @@ bool GlyphAtlas::Has(Font font, char32_t letter, int rasterSize, float spread) c
   return glyphs_.contains(KeyOf(font, letter, rasterSize, spread));
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Find(Font font, char32_t letter, int rasterSize, float spread,
-                                          DrawList* frame) {
+const GlyphAtlas::Glyph& GlyphAtlas::Find(Font font, char32_t letter, int rasterSize,
+                                          float spread) {
+  return *Get(font, letter, rasterSize, spread, nullptr);
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::FindFor(DrawList& frame, Font font, char32_t letter,
+                                             int rasterSize, float spread) {
+  return Get(font, letter, rasterSize, spread, &frame);
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::Get(Font font, char32_t letter, int rasterSize, float spread,
+                                         DrawList* frame) {
   const std::uint64_t key = KeyOf(font, letter, rasterSize, spread);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
     const Glyph& glyph = found->second;
     if (!glyph.sprite || glyph.sprite->texture == pages_.back() || (frame && !frame->MayMove())) {
-      return glyph;
+      return &glyph;
     }
     // Packing may start a page and drop the oldest, with this entry.
     Glyph renewed = Renewed(glyph);
-    return glyphs_[key] = std::move(renewed);
+    return &(glyphs_[key] = std::move(renewed));
   }
+  if (frame && !frame->MayMake()) return nullptr;
   const auto steps = key >> 48;
 
   Coverage coverage = AppLocal<Typefaces>().Rasterize(font, letter, rasterSize);
@@ -106,7 +117,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(Font font, char32_t letter, int raster
     coverage = Spread(coverage, static_cast<float>(steps) / kSpreadStepsPerPixel);
   }
   Glyph glyph = Pack(coverage, rasterSize);
-  return glyphs_[key] = std::move(glyph);
+  return &(glyphs_[key] = std::move(glyph));
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Pack(const Coverage& coverage, int rasterSize) {

@@ -26,15 +26,20 @@ class GlyphAtlas {
   static int RasterSizeFor(float pixels);
 
   /// The letter, grown all round by `spread` times the font size. Valid until the next call. A
-  /// letter on an older texture is copied onto the newest if `frame`, when given, may move it.
-  const Glyph& Find(Font font, char32_t letter, int rasterSize, float spread,
-                    DrawList* frame = nullptr);
+  /// letter on an older texture is copied onto the newest.
+  const Glyph& Find(Font font, char32_t letter, int rasterSize, float spread);
+
+  /// The same, at the frame's pace: none when the letter is new and the frame may make no more,
+  /// and a letter on an older texture is copied only if the frame may move it.
+  const Glyph* FindFor(DrawList& frame, Font font, char32_t letter, int rasterSize, float spread);
 
   /// Whether `Find` has the letter made already.
   bool Has(Font font, char32_t letter, int rasterSize, float spread) const;
 
  private:
   static std::uint64_t KeyOf(Font font, char32_t letter, int rasterSize, float spread);
+  /// `Find`, paced by `frame` when there is one.
+  const Glyph* Get(Font font, char32_t letter, int rasterSize, float spread, DrawList* frame);
   Glyph Pack(const Coverage& coverage, int rasterSize);
   /// The letter, with its picture copied onto the newest page.
   Glyph Renewed(const Glyph& glyph);

@@ -32,11 +32,10 @@ void PaintText(DrawList& list, const TextLayout& layout, const Affine& transform
   const auto paintLetters = [&](Color color, float spread, Vec2 offset) {
     if (color.a <= 0) return;
     for (const TextLayout::Letter& letter : layout.letters) {
-      if (!atlas.Has(paint.font, letter.code, rasterSize, spread / size) && !list.MayMake()) {
-        continue;
-      }
-      const auto& [sprite, box] =
-          atlas.Find(paint.font, letter.code, rasterSize, spread / size, &list);
+      const GlyphAtlas::Glyph* const glyph =
+          atlas.FindFor(list, paint.font, letter.code, rasterSize, spread / size);
+      if (!glyph) continue;
+      const auto& [sprite, box] = *glyph;
       const Vec2 pen = letter.pen + offset;
       list.AddSprite(sprite, transform, {pen + box.min * size, pen + box.max * size}, color);
     }
