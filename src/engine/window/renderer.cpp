@@ -36,10 +36,9 @@ Vec2 Renderer::PixelSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-bool Renderer::Draw(const DrawList& frame, bool lasting, bool mayHold) {
+Renderer::Drawn Renderer::Draw(const DrawList& frame, bool lasting, bool mayHold) {
   const auto locations = textures_.Prepare(frame, lasting, mayHold);
-  held_ = !lasting && (textures_.Held() || !frame.Complete());
-  if (held_) return false;
+  if (!lasting && (textures_.Held() || !frame.Complete())) return Drawn::Held;
   const auto batches = frame.Batches();
   const auto broken = [&](std::size_t i) {
     return batches[i].texture && !batches[i].vertices.empty() && !locations[i].texture;
@@ -53,7 +52,7 @@ bool Renderer::Draw(const DrawList& frame, bool lasting, bool mayHold) {
   for (std::size_t i = 0; i < batches.size(); ++i) {
     if (!broken(i)) DrawBatch(batches[i], locations[i]);
   }
-  return textures_.Settled();
+  return textures_.Settled() ? Drawn::Settled : Drawn::Makeshift;
 }
 
 void Renderer::Show() { SDL_RenderPresent(renderer_.get()); }

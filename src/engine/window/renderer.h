@@ -19,14 +19,15 @@ class Renderer {
 
   Vec2 PixelSize() const;
 
-  /// Draws the frame, to be shown or read back. Unless `lasting`, it may make do with textures that
-  /// are not the best for it yet, and then gives false. Unless `lasting`, a frame that is
-  /// incomplete is not drawn at all, and is `Held`; so is one that lacks pages if `mayHold`: they
-  /// come in the next frames.
-  bool Draw(const DrawList& frame, bool lasting, bool mayHold = false);
+  enum class Drawn {
+    Settled,
+    Makeshift,  ///< With textures that are not the best for it yet.
+    Held,       ///< Not at all, for want of what the next frames bring.
+  };
 
-  /// Whether the last frame was not drawn, for want of what the next frames bring.
-  bool Held() const { return held_; }
+  /// Draws the frame, to be shown or read back. Unless `lasting`, it may be `Makeshift`, and a
+  /// frame that is incomplete is `Held`; so is one that lacks pages if `mayHold`.
+  Drawn Draw(const DrawList& frame, bool lasting, bool mayHold = false);
   void Show();
 
   std::shared_ptr<Texture> ReadBack();
@@ -41,7 +42,6 @@ class Renderer {
   TextureCache textures_;
   std::vector<int> quadIndices_;
   std::vector<Vec2> uvs_;
-  bool held_ = false;
 };
 
 }  // namespace engine

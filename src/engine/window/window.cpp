@@ -173,10 +173,11 @@ bool Window::Present(const DrawList& frame) {
   if (state_->hidden) return false;
   const std::uint64_t fingerprint = frame.Fingerprint();
   if (state_->frameOnShow == fingerprint) return false;
-  const bool settled = state_->renderer->Draw(frame, /*lasting=*/false, state_->shownAny);
-  if ((state_->held = state_->renderer->Held())) return false;
+  using Drawn = Renderer::Drawn;
+  const Drawn drawn = state_->renderer->Draw(frame, /*lasting=*/false, state_->shownAny);
+  if ((state_->held = drawn == Drawn::Held)) return false;
   state_->shownAny = true;
-  state_->frameOnShow = settled ? std::optional(fingerprint) : std::nullopt;
+  state_->frameOnShow = drawn == Drawn::Settled ? std::optional(fingerprint) : std::nullopt;
   state_->renderer->Show();
   return true;
 }
