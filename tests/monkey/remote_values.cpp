@@ -71,6 +71,9 @@ std::string Shipped(const Key& key) {
   return Resources().ReadText(fmt::format("models/{}.json", key.shipped)).value();
 }
 
+/// The least odd number that is extreme in the positive direction.
+constexpr int kLeastExtreme = 999;
+
 struct Part {
   Json* value;
   std::string path;
@@ -112,13 +115,16 @@ void MakeValueOdd(Json& value, Random& random) {
   }
 }
 
-/// Has `change` alter some part of some key's shipped value.
+/// Has `change` alter some part of some key's shipped value. A change that writes a number below 0
+/// or of 999 and more sets `extreme`, when given.
 std::string Change(std::map<std::string, std::string>& values, Random& random, int stopPercent,
-                   void (*change)(Json&, Random&)) {
+                   void (*change)(Json&, Random&), bool* extreme = nullptr) {
   const Key& key = kKeys[random.Next(std::size(kKeys))];
   Json root = Json::parse(Shipped(key));
   const Part part = SomePartOf(root, random, stopPercent);
   change(*part.value, random);
+  const Json& written = *part.value;
+  if (extreme && written.is_number() && (written < 0 || written >= kLeastExtreme)) *extreme = true;
   values[key.name] = root.dump();
   return fmt::format("{}{} = {:.80}", key.name, part.path, part.value->dump());
 }
@@ -143,13 +149,17 @@ RemoteValues::RemoteValues(bool smallBoards) {
 std::string RemoteValues::Tune(Random& random) { return Change(values_, random, 0, TuneValue); }
 
 std::string RemoteValues::MakeOdd(Random& random) {
-  return Change(values_, random, 15, MakeValueOdd);
+  return Change(values_, random, 15, MakeValueOdd, &extreme_);
 }
 
 std::string RemoteValues::Break(Random& random) {
-  return Change(values_, random, 50, [](Json& value, Random& chance) {
-    value = Json::parse(OneOf(chance, {R"("{\"a\":")", "[[null]]", R"({"a":1})", "1e99", "null"}));
-  });
+  return Change(
+      values_, random, 50,
+      [](Json& value, Random& chance) {
+        value =
+            Json::parse(OneOf(chance, {R"("{\"a\":")", "[[null]]", R"({"a":1})", "1e99", "null"}));
+      },
+      &extreme_);
 }
 
 std::string RemoteValues::Text() const {

@@ -99,6 +99,15 @@ TEST_F(RemoteConfig, AFetchTakesEffectInALaterFrameAndIsKeptForTheNextLaunch) {
   EXPECT_EQ(Models().MaxLife, 5);
 }
 
+TEST_F(RemoteConfig, NoExtraKindsLeaveAPuzzleTheKindsOfItsDifficultyAlone) {
+  folder.Write("remote_config.json", R"({"extra_tile_count": 0, "monthly_quest": {"dailyQuests":
+      [{"levelModel": {"boardModels": [{"id": 1, "dif": 5}, {"id": 1, "dif": 10}]}}]}})");
+  Fetch();
+  const LevelProperty puzzle = Player().GetDailyQuest({2027, 3, 10});
+  EXPECT_EQ(puzzle.boardProperties.at(0).uniqTileCount, 4);
+  EXPECT_EQ(puzzle.boardProperties.at(1).uniqTileCount, 20);
+}
+
 TEST_F(RemoteConfig, OnlyTheFirstLaunchReportsEmptyBalances) {
   EXPECT_EQ(FirebaseManager::dependencyStatus(), DependencyStatus::Unavailable);
   for (const int launch : {1, 2}) {
@@ -113,39 +122,41 @@ TEST_F(RemoteConfig, OnlyTheFirstLaunchReportsEmptyBalances) {
 
 TEST_F(RemoteConfig, AnUnusableValueIsLoggedByKeyAndTheOthersStillLoad) {
   const std::pair<std::string, std::string> unusable[] = {
-      {"start_live", "0"},
       {"time_per_life_seconds", "soon"},
-      {"tile_velocity", "-1"},
+      {"time_per_life_seconds", "0"},
+      {"tile_velocity", "0"},
+      {"golden_tile_quest_duration", "0"},
       {"paint_tutorial_enable", "3"},
       {"coin_economy_model", "{"},
       {"coin_economy_model", "null"},
       {"coin_economy_model", R"({"coeffUndoPrice": "free"})"},
-      {"coin_economy_model", R"({"coeffUndoPrice": -40})"},
-      {"diamond_win_earning", "-1"},
-      {"animation_time_model", R"({"home_reward_animation_time": 999})"},
       {"in_app_purchase", "[]"},
-      {"in_app_purchase", R"({"pack": {"coin": -500}})"},
       {"coin_chest_config", R"({"giftPeriod": 0})"},
       {"golden_tile_quest", R"({"levelFrequency": 0})"},
-      {"golden_tile_quest", R"({"levelFrequency": 1, "goldenTileQuestSteps": [{}]})"},
-      {"content_chest_data", R"({"contentChestBlocks": []})"},
+      {"golden_tile_quest", R"({"levelFrequency": 1, "goldenTileQuestSteps": [{}, {}]})"},
       {"full_random_levels", R"([{"uniqTileBoardModels": [{"id": 1, "uniqTileCount": 3}]}])"},
       {"second_full_random_levels", "[]"},
-      {"second_full_random_levels", R"([{"uniqTileBoardModels": [{"id": 1}]}])"},
+      {"second_full_random_levels", R"([{"uniqTileBoardModels": []}])"},
       {"second_full_random_levels",
        R"([{"uniqTileBoardModels": [{"id": -9, "uniqTileCount": 3}]}])"},
+      {"monthly_quest", R"({"dailyQuests": []})"},
       {"monthly_quest", R"({"dailyQuests": [{"levelModel": {"boardModels": [{"id": -9}]}}]})"},
       {"uniq_tile_adjuster_config_data_model2", R"({"uniqTileAdjusterSteps": [{}]})"},
       {"building_config_model", R"([{"item_details": [{"options": ["1", "red"]}]}])"},
       {"play_on_model", "{}"},
       {"timed_reward_model", R"({"noThankEnable": true})"},
-      {"timed_reward_model", R"({"isWinEarningRewardedOn": true, "winEarningRewardedCoeff": 0})"},
-      {"daily_quest_config_model", "{}"},
       {"piggy_bank_data_model", R"({"enabled": true, "showAtLobbyIfItIsPurchasable": true})"},
       {"iap_sale_model", "{}"},
+      {"iap_sale_model", R"({"SaleDurationAsHours": 2, "SaleStartsNHoursLater": -2.5})"},
+      {"lucky_win_model", R"({"enabled": true, "durationInHours": 0})"},
       {"lucky_win_model", R"({"enabled": true, "durationInHours": 1, "luckyWinChainSteps": [{}]})"},
       {"win_streak_model", R"({"enabled": true, "durationInHours": 1, "streakRewards": {}})"},
+      {"win_streak_model",
+       R"({"enabled": true, "durationInHours": 1, "streakRewards": {"0": [], "-3": []}})"},
       {"frog_model", R"({"enabled": true, "durationInHour": 1, "length": 3, "rewards": [[]]})"},
+      {"frog_model", R"({"enabled": true, "durationInHour": 0, "rewards": [[]], "costs": [0]})"},
+      {"frog_model",
+       R"({"enabled": true, "durationInHour": 1, "length": 20001, "rewards": [[]], "costs": [0]})"},
       {"week_score_reward_model", R"({"rewards": {"1": []}})"},
   };
   for (const auto& [key, value] : unusable) {
@@ -158,6 +169,54 @@ TEST_F(RemoteConfig, AnUnusableValueIsLoggedByKeyAndTheOthersStillLoad) {
     EXPECT_EQ(ToJsonText(read.manager.CoinEconomyModel), ToJsonText(Models().CoinEconomyModel));
     EXPECT_EQ(read.secondLevels.size(), Player().SecondFullRandomLevels.size());
   }
+}
+
+TEST_F(RemoteConfig, AValueThatBreaksNothingIsTakenHoweverOdd) {
+  const Configuration read = ReadConfiguration(
+      {{"start_live", "0"},
+       {"extra_tile_count", "0"},
+       {"tile_velocity", "-50"},
+       {"diamond_win_earning", "-1"},
+       {"coin_economy_model", R"({"coeffUndoPrice": -40})"},
+       {"in_app_purchase", R"({"pack": {"coin": -500}})"},
+       {"animation_time_model", R"({"home_reward_animation_time": 999})"},
+       {"shuffle_config_model", R"({"delayShowBtnClosePopup": 90})"},
+       {"content_chest_data", R"({"contentChestBlocks": [{"contentChestBlockSteps":
+           [{"levelCount": -2147483648}, {"levelCount": 0}]}]})"},
+       {"daily_quest_config_model", "{}"},
+       {"building_config_model", "[]"},
+       {"timed_reward_model", R"({"isWinEarningRewardedOn": true, "winEarningRewardedCoeff": 0})"},
+       {"iap_sale_model",
+        R"({"SaleDurationAsHours": 2, "SaleStartsNHoursLater": -1, "SalePromotion": -1})"},
+       {"second_full_random_levels",
+        R"([{"uniqTileBoardModels": [{"id": 1, "uniqTileCount": 0}], "isTimer": true}])"},
+       {"monthly_quest",
+        R"({"dailyQuests": [{"levelModel": {"boardModels": [{"id": 1, "dif": -5}]}}]})"},
+       {"win_streak_model",
+        R"({"enabled": true, "durationInHours": 1, "streakRewards": {"0": [], "4": []}})"},
+       {"frog_model",
+        R"({"enabled": true, "durationInHour": 1, "length": 300, "minTimeMatching": 61,
+           "maxTimeMatching": 120, "minAITime": 5, "maxAITime": 1, "rewards": [[]], "costs": [0]})"}},
+      Resources());
+  EXPECT_EQ(log::Count(log::Level::Warning), 0);
+  const RemoteConfigManager& manager = read.manager;
+  EXPECT_EQ(std::tie(manager.MaxLife, manager.ExtraTileCount, manager.TileVelocity,
+                     manager.DiamondWinEarning, manager.CoinEconomyModel.UndoPrice),
+            std::tuple(0, 0, -50.f, -1, -40));
+  ASSERT_NE(manager.InAppPurchaseConfig.Find("pack"), nullptr);
+  EXPECT_EQ(manager.InAppPurchaseConfig.Find("pack")->coin, -500);
+  EXPECT_EQ(manager.AnimationTimeModel.animTimeHomeReward, 999);
+  EXPECT_EQ(manager.ShuffleConfigModel.delayShowBtnClosePopup, 90);
+  EXPECT_EQ(manager.ContentChestDataConfig.contentChestBlocks.size(), 1U);
+  EXPECT_TRUE(manager.DailyQuestConfigModel.dailyQuestStepRewards.empty());
+  EXPECT_TRUE(manager.BuildingConfigModels.empty());
+  EXPECT_EQ(manager.TimedRewardModel.winEarningRewardedCoeff, 0);
+  EXPECT_EQ(manager.IAPSaleModel.SalePromotion, -1);
+  EXPECT_EQ(read.secondLevels.at(0).uniqTileBoardModels.at(0).uniqTileCount, 0);
+  EXPECT_EQ(read.monthlyQuest.dailyQuests.at(0).levelModel.boardModels.at(0).dif, -5);
+  EXPECT_EQ(manager.WinStreakModel.streakRewards.size(), 2U);
+  EXPECT_EQ(std::tie(manager.FrogEventDataModel.length, manager.FrogEventDataModel.maxTimeMatching),
+            std::tuple(300, 120));
 }
 
 TEST_F(RemoteConfig, AFeatureIsSwitchedOffWithoutItsOtherValues) {

@@ -1,5 +1,7 @@
 #include "level_screen/rewards/journey.h"
 
+#include <cstdint>
+
 #include "state/config/remote_config_manager.h"
 #include "state/prefs/player_pref.h"
 
@@ -13,10 +15,12 @@ const std::vector<ContentChestBlock>& Blocks() {
 }  // namespace
 
 JourneyPosition JourneyPositionOf(int level) {
+  // Kept wide: a step of a negative count adds to what is left.
+  std::int64_t left = level;
   for (const auto& block : Blocks()) {
     for (const auto& step : block.contentChestBlockSteps) {
-      if (level < step.levelCount) return {&step, level};
-      level -= step.levelCount;
+      if (left < step.levelCount) return {&step, static_cast<int>(left)};
+      left -= step.levelCount;
     }
   }
   return {};

@@ -70,20 +70,19 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
 
   read.Scalar("remote_config_id", manager.RemoteConfigId, 0);
   read.Scalar("min_level_show_ads", manager.MinLevelShowAds, 3);
-  read.Scalar("start_live", manager.MaxLife, 5, check::Positive);
+  read.Scalar("start_live", manager.MaxLife, 5);
   read.Scalar("time_per_life_seconds", manager.TimePerLifeSeconds, 1800, check::Positive);
-  read.Scalar("extra_tile_count", manager.ExtraTileCount, 6, check::Positive);
-  read.Scalar("tile_velocity", manager.TileVelocity, 200, check::Positive);
+  read.Scalar("extra_tile_count", manager.ExtraTileCount, 6);
+  read.Scalar("tile_velocity", manager.TileVelocity, 200, check::NonZero);
   read.Model("coin_chest_config", manager.CoinChestConfigDataModel, "CoinChestConfigDataModel",
              check::LevelChest);
   read.Model("golden_tile_quest", manager.GoldenTileQuestConfig, "GoldenTileQuestConfigDataModel",
              check::GoldenQuest);
-  read.Model("in_app_purchase", manager.InAppPurchaseConfig, "NewInAppModels", check::Offers);
-  read.Model("content_chest_data", manager.ContentChestDataConfig, "ContentChestConfigDataModel",
-             check::Journey);
-  read.Model("coin_economy_model", manager.CoinEconomyModel, "CoinEconomyModel", check::Economy);
+  read.Model("in_app_purchase", manager.InAppPurchaseConfig, "NewInAppModels");
+  read.Model("content_chest_data", manager.ContentChestDataConfig, "ContentChestConfigDataModel");
+  read.Model("coin_economy_model", manager.CoinEconomyModel, "CoinEconomyModel");
   read.Model("decor_tutorial_config_model", manager.DecorTutorialConfigModel,
-             "DecorTutorialConfigModel", check::DecorTutorial);
+             "DecorTutorialConfigModel");
   read.Model("full_random_levels", config.levels, "FullRandomLevels", check::FirstLevels);
   read.Model("second_full_random_levels", config.secondLevels, "SecondFullRandomLevels",
              check::Levels);
@@ -96,12 +95,11 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
   read.Model("adjust_model", manager.AdjustModel, "AdjustModel");
   read.Scalar("golden_tile_quest_duration", manager.GoldenTileQuestDurationAsDay, 3,
               check::Positive);
-  read.Scalar("diamond_win_earning", manager.DiamondWinEarning, 1, check::Amount);
+  read.Scalar("diamond_win_earning", manager.DiamondWinEarning, 1);
   read.Model("interstitial_model", manager.InterstitialModel, "InterstitialModel");
   read.Model("timed_reward_model", manager.TimedRewardModel, "TimedRewardModel",
              check::TimedReward);
-  read.Model("daily_quest_config_model", manager.DailyQuestConfigModel, "DailyQuestConfigModel",
-             check::MonthBar);
+  read.Model("daily_quest_config_model", manager.DailyQuestConfigModel, "DailyQuestConfigModel");
   read.Model("piggy_bank_data_model", manager.PiggyBankDataModel, "PiggyBankDataModel",
              check::PiggyBank);
   read.Model("iap_sale_model", manager.IAPSaleModel, "IAPSaleModel", check::Sale);
@@ -111,21 +109,19 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
   read.Model("lucky_win_model", manager.LuckyWinChainConfigDataModel, "LuckyWinModel",
              check::LuckyChain);
   read.Model("play_on_ads_model", manager.PlayOnAdsModel, "PlayOnAdsModel");
-  read.Model("animation_time_model", manager.AnimationTimeModel, "AnimationTimeModel",
-             check::AnimationTimes);
+  read.Model("animation_time_model", manager.AnimationTimeModel, "AnimationTimeModel");
   read.Scalar("reward_unlock_previous_daily_quest_enable",
               manager.RewardUnlockPreviousDailyQuestEnable, true);
-  read.Model("refill_life_model", manager.RefillLifeModel, "RefillLifeModel", check::LivesForAd);
+  read.Model("refill_life_model", manager.RefillLifeModel, "RefillLifeModel");
   read.Model("win_streak_model", manager.WinStreakModel, "WinStreakConfigData", check::WinStreak);
-  read.Model("shuffle_config_model", manager.ShuffleConfigModel, "ShuffleConfigDataModel",
-             check::ShufflesForAd);
+  read.Model("shuffle_config_model", manager.ShuffleConfigModel, "ShuffleConfigDataModel");
   read.Model("win_streak_x2_config", manager.WinStreakX2ConfigModel, "WinStreakX2ConfigData");
   read.Model("shuffle_algo_model", manager.ShuffleAlgoModel, "ShuffleAlgoModel");
   read.Model("rate_us_model", manager.RateUsModel, "RateUsModel");
   read.Model("frog_model", manager.FrogEventDataModel, "FrogEventDataModel", check::FrogEvent);
   read.Model("short_names", manager.ShortNameModel, "ShortNames");
   read.Model("leader_board_model", manager.LeaderboardDataModel, "LeaderBoardModel");
-  read.Model("btn_share_enabled", manager.ShareFBModel, "ShareFBModel", check::Sharing);
+  read.Model("btn_share_enabled", manager.ShareFBModel, "ShareFBModel");
   read.Model("force_update_model", manager.ForceUpdateModel, "ForceUpdateDataModel");
   read.Model("banner_model", manager.BannerModel, "BannerDataModel");
   read.Model("week_score_reward_model", manager.WeekScoreRewardModel, "WeekScoreRewardModel",
