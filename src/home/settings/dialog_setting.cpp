@@ -131,7 +131,7 @@ Routine DialogSetting::LoadProfile() {
   bool answered = false;
   co_await GameController::Instance->LoadProfileInfo([&answered] { answered = true; });
   ShowProfile();
-  // A failed request leaves the profile as it was.
+  // After a failed name request only the picture may change.
   if (!answered) co_return;
   ShowLoggedIn(true);
   TxtUserName->SetText(StoredName());
