@@ -26,9 +26,13 @@ constexpr double kDay = 24 * 60 * 60;
 class ScriptedNetwork : public SocialNetwork {
  public:
   SocialResult answer;
+  std::vector<Invitation> invitations;
 
   void ShareLink(const SharedLink&, const Tracked&, Callback done) override { done(answer); }
-  void AppRequest(const std::string&, const Tracked&, Callback done) override { done(answer); }
+  void AppRequest(const Invitation& invitation, const Tracked&, Callback done) override {
+    invitations.push_back(invitation);
+    done(answer);
+  }
 
   bool IsInitialized() const override { return true; }
   void Init() override {}
@@ -236,10 +240,26 @@ TEST_F(HomeFlow, OnlyAShareOrInviteThatWentThroughPaysAndOnlyOnceADay) {
   DoubleTap("BtnInvite");
   Tap("BtnShare");
   EXPECT_EQ(SavedPlayer().Coin, before + 2 * Models().ShareFBModel.coinPerShare);
+  const Invitation& sent = network.invitations.back();
+  EXPECT_EQ(std::tuple(sent.message, sent.data, sent.title),
+            std::tuple("Play with me!!!", "Pellora", "Pellora"));
   Relaunch();
   EXPECT_FALSE(Shown("BtnShare") || Shown("BtnInvite"));
   Relaunch(kDay);
   EXPECT_TRUE(Shown("BtnShare") && Shown("BtnInvite"));
+}
+
+TEST_F(HomeFlow, AnInvitationIsHeadedWithTheGamesName) {
+  LaunchAt(kEverythingOpen);
+  Tap("BtnInvite");
+  Until("InviteSheet");
+  Wait(0.4);
+  Shot("social_invite");
+  EXPECT_EQ(TextOf("InviteSheet/title"), "Pellora");
+  EXPECT_TRUE(ShowsText("Play with me!!!"));
+  Tap("InviteSheet/btnCancel");
+  UntilGone("InviteSheet");
+  EXPECT_EQ(Player().InviteFBCount, 0);
 }
 
 TEST_F(HomeFlow, ACounterEndsOnTheBalanceEvenWhenThatChangesMidCount) {

@@ -77,16 +77,35 @@ class LeaderboardFlow : public FlowTest {
     for (const Object* row : Rows()) names.push_back(Read(row, "displayName"));
     return names;
   }
+
+  const Object& RowOf(const std::string& name, Caller caller = Caller::current()) {
+    for (const Object* row : Rows()) {
+      if (Read(row, "displayName") == name) return *row;
+    }
+    Stop("no row of " + name, caller);
+  }
+
+  /// Whether every row on show is one of the list's.
+  bool OnlyListRowsShown() {
+    std::size_t shown = 0;
+    for (auto* item : Find("list").Parent()->GetAllInChildren<LeaderboardItem>()) {
+      shown += item->IsActiveAndEnabled();
+    }
+    return shown == Rows().size();
+  }
+
+  static Sprite PlateOf(const Object& row) { return row.Find("plate")->Get<Image>()->sprite; }
 };
 
-TEST_F(LeaderboardFlow, EachTabShowsItsOwnBoardWithThePlayerPinned) {
+TEST_F(LeaderboardFlow, EachTabShowsItsOwnBoardWithThePlayerAmongTheRest) {
   const std::string me = RemotePref::Instance().UserInfo.value().name.value();
   Open("BtnLeaderboard");
   Shot("leaderboard_world");
   EXPECT_FALSE(Shown("UserInfoUI"));
-  EXPECT_EQ(TextOf("myRankItem/displayName"), me);
   const std::vector<std::string> world = Names();
   EXPECT_GE(world.size(), 50u);
+  EXPECT_TRUE(OnlyListRowsShown()) << "the server's own row for the player is not pinned";
+  EXPECT_EQ(PlateOf(RowOf(me)), LoadSprite("leaderboard/row")) << "nor set off in the list";
 
   TapOutside();
   Open("btnCountry");
@@ -135,7 +154,15 @@ TEST_F(LeaderboardFlow, ABoardOfAnyLengthShowsExactlyItsRows) {
   Shot("leaderboard_empty");
   EXPECT_THAT(Rows(), testing::IsEmpty());
   EXPECT_TRUE(ShowsText("Nobody is on this board yet."));
-  EXPECT_FALSE(Shown("myRankItem"));
+  EXPECT_FALSE(ShowsText("Your rank")) << "nothing would come to keep that promise";
+
+  // The player's own rows, which the server may add, are not the board's, however they are written.
+  Link().OnFrame.Raise(R"(42["leader_board",{"type":0,"userInfos":[{"name":"Ann","rank":4}],)"
+                       R"("myRanks":[{"name":"Ann","rank":4},{"name":"Me","rank":"none"}]}])");
+  driver().Step();
+  EXPECT_THAT(Names(), ElementsAre("Ann"));
+  EXPECT_TRUE(OnlyListRowsShown());
+  EXPECT_EQ(PlateOf(RowOf("Ann")), LoadSprite("leaderboard/row"));
 }
 
 TEST_F(LeaderboardFlow, OddRowsStayWithinTheirPlaces) {
@@ -195,14 +222,16 @@ TEST_F(LeaderboardFlow, AChestShowsThePrizeOfItsRankForAMoment) {
 }
 
 TEST_F(LeaderboardFlow, TheWeeklyBoardShowsEachWeeksScoreAndExplainsItself) {
+  const std::string me = RemotePref::Instance().UserInfo.value().name.value();
   ScoreStreak(14);
   Open("btnWinStreak");
   Shot("weekly_board");
-  EXPECT_EQ(TextOf("myRankItem/level"), "14");
+  EXPECT_EQ(Read(&RowOf(me), "level"), "14");
+  EXPECT_TRUE(OnlyListRowsShown());
   Answer(CSLeaderBoard::LAST_WEEK, Players(1));
   EXPECT_GT(Rows().size(), 1u);
   Open("btnLastWeek");
-  EXPECT_EQ(TextOf("myRankItem/level"), "0");
+  EXPECT_EQ(Read(&RowOf(me), "level"), "0");
   Answer(CSLeaderBoard::THIS_WEEK, Players(1));
   EXPECT_GT(Rows().size(), 1u);
 

@@ -29,6 +29,45 @@ struct RecordedWeb : Web {
   std::vector<std::string> opened;
 };
 
+/// The game's own social network, which keeps the graph's queries and can fail the profile's.
+class WatchedNetwork : public SocialNetwork {
+ public:
+  explicit WatchedNetwork(SocialNetwork& real) : real_(real) {}
+
+  std::vector<std::string> queries;
+  bool profileFails = false;
+
+  void Get(const std::string& query, const Tracked& owner, Callback done) override {
+    queries.push_back(query);
+    const bool fails = profileFails && query.starts_with("/me?");
+    real_.Get(query, owner, [fails, done](const SocialResult& result) {
+      done(fails ? SocialResult{.error = "unavailable"} : result);
+    });
+  }
+
+  bool IsInitialized() const override { return real_.IsInitialized(); }
+  void Init() override { real_.Init(); }
+  void ActivateApp() override { real_.ActivateApp(); }
+  std::optional<SocialAccessToken> CurrentAccessToken() const override {
+    return real_.CurrentAccessToken();
+  }
+  void LogIn(const std::vector<std::string>& permissions, const Tracked& owner,
+             Callback done) override {
+    real_.LogIn(permissions, owner, std::move(done));
+  }
+  void LogOut() override { real_.LogOut(); }
+  std::string GraphAddress() const override { return real_.GraphAddress(); }
+  void ShareLink(const SharedLink& link, const Tracked& owner, Callback done) override {
+    real_.ShareLink(link, owner, std::move(done));
+  }
+  void AppRequest(const Invitation& invitation, const Tracked& owner, Callback done) override {
+    real_.AppRequest(invitation, owner, std::move(done));
+  }
+
+ private:
+  SocialNetwork& real_;
+};
+
 class SettingsFlow : public FlowTest {
  protected:
   void SetUp() override {
@@ -75,6 +114,11 @@ class SettingsFlow : public FlowTest {
   }
 
   static RecordedWeb& RecordLinks() { return Context::Current().Provide<Web, RecordedWeb>(); }
+
+  /// Until the next launch. The game's network stays, beneath it.
+  static WatchedNetwork& WatchSocialNetwork() {
+    return Context::Current().Provide<SocialNetwork, WatchedNetwork>(Service<SocialNetwork>());
+  }
 
  private:
   static std::vector<std::string> LastingObjects(const Object& kept) {
@@ -127,12 +171,13 @@ TEST_F(SettingsFlow, LoggingInAndOutKeepsTheProgress) {
   TapAndRestart("LoginSheet/btnConfirm");
   ExpectLasting(kLevel, kCoins);
   EXPECT_EQ(RemotePref::Instance().UserInfo.value().socialId, "alex");
-  EXPECT_EQ(RemotePref::Instance().UserInfo->name, "Alex Meadow");
 
+  // The restart stopped the profile's loading, which the settings start again.
   Open();
   Wait(0.4);
   Shot("settings_logged_in");
   EXPECT_EQ(TextOf("TxtDisplayName"), "Alex Meadow");
+  EXPECT_EQ(RemotePref::Instance().UserInfo->name, "Alex Meadow");
   EXPECT_EQ(SpriteOf("profile/avatar"), "social/alex/picture");
   EXPECT_FALSE(Shown("BtnFacebook"));
 
@@ -144,6 +189,24 @@ TEST_F(SettingsFlow, LoggingInAndOutKeepsTheProgress) {
   ExpectLasting(kLevel, kCoins + 1);
   EXPECT_FALSE(Service<SocialNetwork>().IsLoggedIn());
   EXPECT_FALSE(RemotePref::Instance().UserInfo.value().socialId);
+}
+
+TEST_F(SettingsFlow, ALoginAsksForTheProfileOnceAndKeepsTheGuestBlockWhenThatFails) {
+  WatchedNetwork& network = WatchSocialNetwork();
+  network.profileFails = true;
+  Open();
+  Tap("BtnFacebook");
+  Until("LoginSheet");
+  CutServer();  // so that the server's answer does not start the game over
+  Tap("LoginSheet/btnConfirm");
+  Until([&network] { return network.queries.size() >= 2; });
+  Wait(1);
+  EXPECT_THAT(network.queries,
+              testing::UnorderedElementsAre("/me?fields=name", "/me/friends?fields=id,name"));
+  EXPECT_TRUE(Service<SocialNetwork>().IsLoggedIn());
+  EXPECT_TRUE(Shown("BtnFacebook"));
+  EXPECT_FALSE(Shown("DialogSetting/profile"));
+  EXPECT_THAT(GameController::Instance->friends, testing::Contains("friend-ivy"));
 }
 
 TEST_F(SettingsFlow, LoggingOutWhileDisconnectedKeepsTheProgress) {

@@ -48,8 +48,9 @@ void HomePage::Share() {
 }
 
 void HomePage::Invite() {
-  Service<SocialNetwork>().AppRequest(kInvitation, *this,
-                                      [this](const SocialResult& result) { OnInvited(result); });
+  Service<SocialNetwork>().AppRequest(
+      {.message = kInvitation, .data = kGameTitle, .title = kGameTitle}, *this,
+      [this](const SocialResult& result) { OnInvited(result); });
 }
 
 void HomePage::OnShared(const SocialResult& result) {

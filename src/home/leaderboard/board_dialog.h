@@ -46,7 +46,6 @@ class BoardDialog : public DialogBase {
   std::vector<Page> pages_;
   Handle<Object> tabBar_;
   Handle<ScrollView> scroll_;
-  Handle<LeaderboardItem> ownRow_;
 };
 
 /// Last week's best of the world, of the player's country and among the player's friends.

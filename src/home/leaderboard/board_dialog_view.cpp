@@ -46,20 +46,13 @@ Object& BoardDialog::BuildBoard(const Looks& looks) {
   tabBar_ = kit::Row(panel, "tabs",
                      {{0, -294}, {LeaderboardItem::kSize.x, kTabHeight}, anchor::kTop}, kTabGap);
 
-  Object& list = kit::Picture(panel, "list", "ui/inset", Stretched({30, 338, 30, 168})).object();
+  Object& list = kit::Picture(panel, "list", "ui/inset", Stretched({30, 338, 30, 44})).object();
   scroll_ = list.AddChild("scrollRect", Stretched({0, 6, 0, 4})).Add<ScrollView>();
-
-  Object& slot =
-      kit::Picture(panel, "ownSlot", "ui/tab_off", {{0, 104}, {624, 120}, anchor::kBottom})
-          .object();
-  kit::Title(slot, "hint", {.text = "Your rank will show here", .at = {0, 4}, .fontSize = 30});
-  ownRow_ = slot.AddChild("myRankItem", {.at = {0, 2}}).Add<LeaderboardItem>();
   return panel;
 }
 
 void BoardDialog::Adopt(BoardTab& tab, std::string buttonName, const std::string& label) {
   tab.scrollRect = scroll_;
-  tab.myRankItem = ownRow_;
   pages_.push_back({kit::Tab(*tabBar_, std::move(buttonName), label, {}), tab});
   const float share = (tabBar_->sizeDelta.x + kTabGap) / static_cast<float>(pages_.size());
   for (const Page& page : pages_) page.button->object().sizeDelta = {share - kTabGap, kTabHeight};

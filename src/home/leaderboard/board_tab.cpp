@@ -27,7 +27,6 @@ void BoardTab::Build() {
 void BoardTab::OnEnable() {
   scrollRect->SetContent(object());
   ShowNotice(ConnectionManager::WhyOffline().value_or("Loading..."));
-  ShowOwnRow();
   Request();
 }
 
@@ -51,15 +50,10 @@ void BoardTab::Fill(const SCLeaderBoard& board) {
   while (items.size() < count) AddRow();
   object().sizeDelta.y = static_cast<float>(count) * kRowPitch + kRowGap;
 
-  own_.reset();
-  if (board.myRanks && !board.myRanks->empty()) own_.emplace(board.myRanks->front());
   for (std::size_t i = 0; i < count; ++i) {
-    const RankInfo info((*board.userInfos)[i]);
-    items[i]->Setup(info, ShowsThisWeek());
-    if (own_ && own_->rank == info.rank && own_->name == info.name) items[i]->MarkAsOwn();
+    items[i]->Setup(RankInfo((*board.userInfos)[i]), ShowsThisWeek());
   }
   ShowNotice("Nobody is on this board yet.");
-  if (IsActiveAndEnabled()) ShowOwnRow();
 }
 
 void BoardTab::AddRow() {
@@ -76,13 +70,6 @@ void BoardTab::AddRow() {
 
 void BoardTab::FreeRows() {
   for (const auto& item : std::exchange(items, {})) Pool().Free(*item);
-}
-
-void BoardTab::ShowOwnRow() {
-  myRankItem->SetActive(own_.has_value());
-  if (!own_) return;
-  myRankItem->Setup(*own_, ShowsThisWeek());
-  myRankItem->MarkAsOwn();
 }
 
 void BoardTab::ShowNotice(const std::string& text) {

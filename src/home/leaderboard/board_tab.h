@@ -24,9 +24,6 @@ class BoardTab : public Component {
 
   Handle<ScrollView> scrollRect;
 
-  /// The player's own row, pinned under the list. It follows the tab on show.
-  Handle<LeaderboardItem> myRankItem;
-
  protected:
   /// Runs each time the tab is shown.
   virtual void Request() { Send({}); }
@@ -47,14 +44,12 @@ class BoardTab : public Component {
   void OnDisable() override;
 
   void AddRow();
-  void ShowOwnRow();
 
   /// Stands in for the rows while there are none.
   void ShowNotice(const std::string& text);
 
   std::vector<Handle<LeaderboardItem>> items;
   int type_;
-  std::optional<RankInfo> own_;
   Handle<Text> notice_;
 };
 

@@ -71,8 +71,6 @@ void LeaderboardItem::Setup(const RankInfo& info, bool isThisWeek) {
   level->SetText(std::to_string(isThisWeek ? info.thisWeekScore : info.lastWeekScore));
 }
 
-void LeaderboardItem::MarkAsOwn() { plate_->sprite = LoadSprite("leaderboard/row_own"); }
-
 void LeaderboardItem::BtnChestInfoClick() {
   if (!ChestSkinOf(rank)) return;
   HidePopOver();

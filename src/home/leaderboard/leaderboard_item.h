@@ -19,9 +19,6 @@ class LeaderboardItem final : public Component {
   /// Shows this week's score, or else last week's.
   void Setup(const RankInfo& info, bool isThisWeek);
 
-  /// Sets the row off as the player's own, until the next `Setup`.
-  void MarkAsOwn();
-
   void BtnChestInfoClick();
 
  private:

@@ -112,8 +112,8 @@ void DialogSetting::OnLoginAnswered() {
                     .socialId = login->userId,
                     .socialType = CSSocialLogin::SOCIAL_TYPE_FACEBOOK});
   StartRoutine(LoadProfile());
-  // The server's answer ends this scene, so the name and the friends are left to what outlives it.
-  GameController::Instance->CheckFBLoginStatus();
+  // The server's answer ends this scene, so the friends are left to what outlives it.
+  GameController::Instance->RequestListFriend();
 }
 
 void DialogSetting::LogOut() {
@@ -128,9 +128,11 @@ void DialogSetting::LogOut() {
 }
 
 Routine DialogSetting::LoadProfile() {
-  co_await GameController::Instance->LoadProfileInfo();
-  if (!Service<SocialNetwork>().IsLoggedIn()) co_return;
+  bool answered = false;
+  co_await GameController::Instance->LoadProfileInfo([&answered] { answered = true; });
   ShowProfile();
+  // After a failed name request only the picture may change.
+  if (!answered) co_return;
   ShowLoggedIn(true);
   TxtUserName->SetText(StoredName());
 }

@@ -70,12 +70,12 @@ void LocalSocialNetwork::ShareLink(const SharedLink& link, const Tracked& owner,
       owner, std::move(done));
 }
 
-void LocalSocialNetwork::AppRequest(const std::string& message, const Tracked& owner,
+void LocalSocialNetwork::AppRequest(const Invitation& invitation, const Tracked& owner,
                                     Callback done) {
   Ask({.name = "InviteSheet",
-       .title = "Invite",
+       .title = invitation.title,
        .picture = "icons/friends",
-       .text = "Invite your friends?\n\"" + message + "\"",
+       .text = "Invite your friends?\n\"" + invitation.message + "\"",
        .confirmLabel = "Invite"},
       owner, std::move(done));
 }

@@ -26,7 +26,7 @@ class LocalSocialNetwork final : public SocialNetwork {
   std::string GraphAddress() const override;
   void Get(const std::string& query, const Tracked& owner, Callback done) override;
   void ShareLink(const SharedLink& link, const Tracked& owner, Callback done) override;
-  void AppRequest(const std::string& message, const Tracked& owner, Callback done) override;
+  void AppRequest(const Invitation& invitation, const Tracked& owner, Callback done) override;
 
  private:
   struct Person {

@@ -28,6 +28,13 @@ struct SharedLink {
   std::string description;
 };
 
+/// An app request: the network shows it to the friends whom the player picks.
+struct Invitation {
+  std::string message;
+  std::string data;  ///< Travels with the request, for the game to read; never shown.
+  std::string title;
+};
+
 /// The player's social network. Answers come on the main thread in a later frame, and are dropped
 /// when their `owner` is gone.
 class SocialNetwork {
@@ -57,7 +64,7 @@ class SocialNetwork {
   virtual void ShareLink(const SharedLink& link, const Tracked& owner, Callback done) = 0;
 
   /// Invites friends to the game.
-  virtual void AppRequest(const std::string& message, const Tracked& owner, Callback done) = 0;
+  virtual void AppRequest(const Invitation& invitation, const Tracked& owner, Callback done) = 0;
 };
 
 }  // namespace pellora

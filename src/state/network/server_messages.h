@@ -73,11 +73,12 @@ struct SCLeaderBoard {
   std::int64_t lastUpdateLeaderBoard = 0;
   int type = 0;  ///< The `CSLeaderBoard` type that was asked for.
   std::optional<std::string> name;
-  std::optional<std::vector<UserInfo>> myRanks;
+  // The server may add the player's own rows as "myRanks". A board shows only its rows, so they
+  // are not read, and cannot spoil the rest of the answer.
 
   void Members(JsonMembers& json) {
     json("userInfos", userInfos)("lastUpdateLeaderBoard", lastUpdateLeaderBoard);
-    json("type", type)("name", name)("myRanks", myRanks);
+    json("type", type)("name", name);
   }
 };
 

@@ -22,15 +22,15 @@ std::optional<SocialAccessToken> CurrentLogin() {
   return social ? social->CurrentAccessToken() : std::nullopt;
 }
 
-/// The answer of a graph request; an empty one when the request failed.
+/// The answer of a graph request; nothing when the request failed.
 template <class Answer>
-Answer Read(const SocialResult& result) {
-  if (result.cancelled || !result.error.empty()) return {};
+std::optional<Answer> Read(const SocialResult& result) {
+  if (result.cancelled || !result.error.empty()) return std::nullopt;
   try {
     return FromJsonText<Answer>(result.rawResult);
   } catch (const JsonError& error) {
     log::Warning("Dropped an answer of the social network: {}", error.what());
-    return {};
+    return std::nullopt;
   }
 }
 
@@ -48,28 +48,30 @@ void SocialProfile::CheckFBLoginStatus() {
   RequestListFriend();
 }
 
-Routine SocialProfile::LoadProfileInfo() {
+Routine SocialProfile::LoadProfileInfo(Action answered) {
   const auto login = CurrentLogin();
   if (!login) co_return;
   auto& social = Service<SocialNetwork>();
 
   // The requests belong to this routine, so that stopping it drops their answers.
   const Tracked requests;
-  bool answered = false;
-  const Until answer([&answered] { return std::exchange(answered, false); });
+  bool done = false;
+  const Until answer([&done] { return std::exchange(done, false); });
 
   const std::string picture = social.GraphAddress() + EscapeUrl(login->userId) +
                               "/picture?access_token=" + EscapeUrl(login->token);
   Service<Web>().FetchPicture(picture, requests, [&](Sprite avatar) {
     if (avatar) fbAvatar[login->userId] = std::move(avatar);
-    answered = true;
+    done = true;
   });
   co_await answer;
 
   social.Get("/me?fields=name", requests, [&](const SocialResult& result) {
-    const auto name = Read<NameAnswer>(result).name;
-    if (name && social.IsLoggedIn()) TakeName(*name);
-    answered = true;
+    done = true;
+    const auto name = Read<NameAnswer>(result);
+    if (!name || !social.IsLoggedIn()) return;
+    if (name->name) TakeName(*name->name);
+    if (answered) answered();
   });
   co_await answer;
 }
@@ -86,9 +88,11 @@ void SocialProfile::TakeName(const std::string& name) {
 void SocialProfile::RequestListFriend(Action done) {
   Service<SocialNetwork>().Get("/me/friends?fields=id,name", *this,
                                [this, done](const SocialResult& result) {
-                                 for (const auto& entry : Read<FBGraphEntity>(result).data) {
-                                   if (const std::string* id = entry.Find("id"))
-                                     friends.push_back(*id);
+                                 if (const auto list = Read<FBGraphEntity>(result)) {
+                                   for (const auto& entry : list->data) {
+                                     if (const std::string* id = entry.Find("id"))
+                                       friends.push_back(*id);
+                                   }
                                  }
                                  if (done) done();
                                });

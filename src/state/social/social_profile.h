@@ -38,8 +38,9 @@ class SocialProfile : public Component {
   void CheckFBLoginStatus();
 
   /// Loads the picture and then the name, which it passes on to the server, and ends when both
-  /// have been answered. Another component may await it in a routine of its own.
-  Routine LoadProfileInfo();
+  /// have been answered. Another component may await it in a routine of its own. `answered` runs
+  /// when the name request succeeds while the player is still logged in, even with no name in it.
+  Routine LoadProfileInfo(Action answered = {});
 
   /// Adds the friends' ids to `friends`, then calls `done`, even after a failure.
   void RequestListFriend(Action done = {});

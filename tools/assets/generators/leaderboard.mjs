@@ -6,7 +6,6 @@ const PLATES = {
   row_gold: ['#FFF3A8', '#FFCB3D', '#C9830F'],
   row_silver: ['#F7FBFF', '#C5D5E8', '#7C93B2'],
   row_bronze: ['#FFE0C2', '#F2AC72', '#B5672E'],
-  row_own: ['#E6FFC7', '#A6E66B', '#3F9A24'],
 };
 const PARTY = ['#FF6B7A', '#FFD34D', '#8BE04E', '#FFFFFF', '#5CC8FF'];
 
@@ -64,8 +63,8 @@ function banner(top, bottom, rim, subject) {
 }
 
 const miniBoard = () =>
-  ['row_gold', 'row_own', 'row_bronze'].map((name, i) => {
-    const x = name === 'row_own' ? 4 : 18;
+  ['row_gold', 'row_silver', 'row_bronze'].map((name, i) => {
+    const x = 18;
     const y = 4 + i * 66;
     return slab(name, x, y, 300 - 2 * x, 54, 16) +
       icon(['1st-place-medal', '2nd-place-medal', '3rd-place-medal'][i], x + 8, y + 5, 44) +
