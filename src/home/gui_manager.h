@@ -82,7 +82,6 @@ class GUIManager final : public Component, public LevelUiOwner {
                 std::optional<PlayerInfo> p2 = {}, int stepIndex = 0) override;
   void HideGame(bool showInter, Action cloudClosed = {}, Action cloudOpen = {}) override;
   LevelGui& LevelScreen() const override { return *Game; }
-  bool HasLevelScreen() const override { return static_cast<bool>(Game); }
 
   /// A `PageIndex`.
   int GetCurrentPage() const;

@@ -45,6 +45,7 @@ void Log(const std::string& event, const EventParameters& parameters) {
 
 void LevelGui::Awake() {
   Instance = this;
+  ConnectionManager::SetLevelScreen(*this);
   superUndoY = btnSuperUndo->anchoredPosition.y;
   undoY = btnUndo->anchoredPosition.y;
   shuffleY = btnShuffle->anchoredPosition.y;

@@ -43,9 +43,6 @@ class UiOwner {
   virtual void ShowDialogMail(bool isShow) = 0;
   virtual void HideBtnMail() = 0;
 
-  /// Whether the level screen exists, shown or not.
-  virtual bool HasLevelScreen() const = 0;
-
  protected:
   ~UiOwner() = default;
 

@@ -4,6 +4,7 @@
 #include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/resources.h"
 #include "support/temp_folder.h"
@@ -108,6 +109,23 @@ TEST(Json, RefusesBadDocumentsAndSaysWhere) {
     EXPECT_THAT([&] { FromJsonText<Sample>(bad.first); },
                 ThrowsMessage<JsonError>(HasSubstr(bad.second)));
   }
+}
+
+TEST(Log, KeepsDebugEntriesOffTheTerminalAndLetsThemGiveWayFirst) {
+  log::Reset();
+  testing::internal::CaptureStderr();
+  log::Warning("early");
+  for (int i = 0; i < 1000; ++i) log::Debug("detail {}", i);
+  log::Info("late");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[warning] early\n[info] late\n");
+
+  const std::vector<log::Entry> history = log::History();
+  ASSERT_GE(history.size(), 3u);
+  EXPECT_EQ(history.front().text, "early");
+  EXPECT_EQ(history.end()[-2].text, "detail 999");
+  EXPECT_EQ(history.back().text, "late");
+  EXPECT_EQ(log::Count(log::Level::Debug), 1000);
+  log::Reset();
 }
 
 TEST(Resources, RefusePathsThatLeaveTheFolder) {

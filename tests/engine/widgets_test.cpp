@@ -372,7 +372,8 @@ TEST_F(Widgets, TheConsoleIsHiddenUntilAskedForAndFollowsTheLog) {
   Step();
   EXPECT_FALSE(stage.Find(DebugConsole::kPanelName));
   Key("F12");
-  log::Warning("the newest");
+  log::Warning("a warning");
+  log::Debug("the newest");
   Step();
   const Object* panel = stage.Find(DebugConsole::kPanelName);
   ASSERT_TRUE(panel);

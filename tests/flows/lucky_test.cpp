@@ -93,7 +93,9 @@ TEST_F(LuckyFlow, APurchaseStepShowsItsContentsOpensItsChestAndWrapsTheChain) {
   Wait(1.2);
   Shot("lucky_chest");
   EXPECT_EQ(TextOf(kClaim), "$2.99");
+  const int saves = Player().Sequence;
   Tap(kClaim);
+  EXPECT_EQ(Player().Sequence - saves, 7) << "one for each of the six gifts, and one for the step";
   EXPECT_EQ(SavedPlayer().LuckyIndex, 0);
   EXPECT_EQ(SavedPlayer().InfinityLifeDuration, 1800);
   Wait(3);

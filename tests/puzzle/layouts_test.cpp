@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/log.h"
 #include "puzzle/rules/board.h"
 #include "puzzle/rules/level_property.h"
 #include "support/temp_folder.h"
@@ -46,6 +47,20 @@ TEST(LayoutFile, MayHaveWindowsLineEndingsAndLeaveOutTrailingSpace) {
   ASSERT_EQ(layout.LayerDatas.size(), 2U);
   EXPECT_EQ(layout.LayerDatas[0].at(1).ToString(), "(2, 2),0,0,LowerOfsetDependent");
   EXPECT_EQ(layout.LayerDatas[1].at(0).ToString(), "(1, 1),0,0,RightOfsetDependent");
+}
+
+TEST(LayoutFile, IsWrittenToTheLogAsItReadsWithEachTilesCoordinatesWhenABoardIsBuilt) {
+  const std::string text = "#\n\n..v\n---\n\n.>";
+  log::Reset();
+  const Board board(AdvanceBoardLayoutData::Parse(text, "file"), 7, false, 1);
+  std::vector<std::string> written;
+  for (const log::Entry& entry : log::History()) {
+    EXPECT_EQ(entry.level, log::Level::Debug) << entry.text;
+    written.push_back(entry.text);
+  }
+  EXPECT_THAT(written,
+              testing::ElementsAre("Board layout:\n" + text, "tileData.cordinates: (0, 0)",
+                                   "tileData.cordinates: (2, 2)", "tileData.cordinates: (1, 1)"));
 }
 
 TEST(LayoutFile, IsRefusedWithItsNameAndTheReason) {

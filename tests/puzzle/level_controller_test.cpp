@@ -186,6 +186,26 @@ TEST_F(LevelControllerTest, SuperUndoTakesBackAtMostThreeAndNeedsATileInTheHolde
   }
 }
 
+TEST_F(LevelControllerTest, ATileOnItsWayBackTakesNoTapUntilItLands) {
+  for (const bool super : {false, true}) {
+    SCOPED_TRACE(super);
+    Start({"#.#.#"});
+    TileData& tile = At(0);
+    TapTile(tile);
+    Rest();
+
+    ASSERT_TRUE(super ? puzzle->SuperUndo(0) : puzzle->Undo(0));
+    Wait(0.1f);
+    Tap(View(tile).object().WorldPosition());
+    EXPECT_EQ(acceptedTaps, 1);
+    EXPECT_EQ(tile.state, TileState::OnBoard);
+
+    Rest();
+    TapTile(tile);
+    EXPECT_EQ(acceptedTaps, 2);
+  }
+}
+
 TEST_F(LevelControllerTest, ShuffleLandsAnUndoneTileFirstAndNeedsATile) {
   Start({"#.#\n---\n.#"});
   TapTile(At(1, 0, 1));

@@ -52,7 +52,6 @@ class RecordedUi : public UiOwner, private Tracked {
   void ShowReward(const std::vector<RewardInfo>& rewardInfos) override { rewards = rewardInfos; }
   void ShowDialogMail(bool isShow) override { mailOpen = isShow; }
   void HideBtnMail() override { mailButton = false; }
-  bool HasLevelScreen() const override { return true; }
 
   std::int64_t lifeClock = -1;  ///< 0 for full lives.
   int coins = 0;

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <deque>
@@ -10,7 +11,7 @@ namespace engine::log {
 namespace {
 
 constexpr std::size_t kHistoryLength = 300;
-constexpr std::array kLevelNames = {"info", "warning", "error"};
+constexpr std::array kLevelNames = {"debug", "info", "warning", "error"};
 
 struct Journal {
   std::deque<Entry> history;
@@ -23,10 +24,14 @@ Journal journal;
 
 void Append(Level level, std::string text) {
   const auto index = static_cast<std::size_t>(level);
-  std::fprintf(stderr, "[%s] %s\n", kLevelNames[index], text.c_str());
+  if (level != Level::Debug) std::fprintf(stderr, "[%s] %s\n", kLevelNames[index], text.c_str());
   ++journal.counts[index];
-  if (journal.history.size() == kHistoryLength) journal.history.pop_front();
-  journal.history.push_back({level, std::move(text)});
+  auto& history = journal.history;
+  if (history.size() == kHistoryLength) {
+    const auto debug = std::ranges::find(history, Level::Debug, &Entry::level);
+    history.erase(debug != history.end() ? debug : history.begin());
+  }
+  history.push_back({level, std::move(text)});
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace engine::log {
 
 /// `Error` means a fault in the game or its shipped content, and fails a flow test. Trouble that
 /// comes from outside and is coped with (a bad remote value, a lost connection) is a `Warning`.
-enum class Level { Info, Warning, Error };
+/// `Debug` is kept for the console alone, and is the first to give way when the history is full,
+/// so that a flood of it never pushes out anything more telling.
+enum class Level { Debug, Info, Warning, Error };
 
 struct Entry {
   Level level;
@@ -31,6 +33,11 @@ std::int64_t Count(Level level);
 
 /// Forgets the history, the counts and what was written once.
 void Reset();
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

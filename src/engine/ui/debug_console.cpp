@@ -19,13 +19,22 @@ constexpr TextStyle kLineStyle{.font = Font::Body, .size = 20, .align = Align::L
 constexpr std::size_t kLongestEntry = 600;
 
 Color ColorOf(log::Level level) {
-  if (level == log::Level::Error) return Color::Hex(0xFF8080);
-  return Color::Hex(level == log::Level::Warning ? 0xFFD34D : 0xDDE6F2);
+  switch (level) {
+    case log::Level::Debug:
+      return Color::Hex(0x8F9BAE);
+    case log::Level::Info:
+      return Color::Hex(0xDDE6F2);
+    case log::Level::Warning:
+      return Color::Hex(0xFFD34D);
+    case log::Level::Error:
+      return Color::Hex(0xFF8080);
+  }
+  return {};
 }
 
 std::int64_t EntriesWritten() {
   using enum log::Level;
-  return log::Count(Info) + log::Count(Warning) + log::Count(Error);
+  return log::Count(Debug) + log::Count(Info) + log::Count(Warning) + log::Count(Error);
 }
 
 }  // namespace

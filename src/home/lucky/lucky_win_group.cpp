@@ -223,14 +223,15 @@ void LuckyWinGroup::NextStep() {
   PlayerPref& player = PlayerPref::Instance();
   if (player.LuckyIndex == currentStep) {
     player.LuckyIndex = (currentStep + 1) % static_cast<int>(steps_.size());
+    player.Save();
   }
-  player.Save();
 }
 
 void LuckyWinGroup::Claim(int giftType, int amount) {
   if (amount <= 0) return;
   rewardInfos.push_back({.type = giftType, .amount = amount});
   AppUtils::GrantReward(rewardInfos.back(), {.countCollected = true});
+  PlayerPref::Save();
 }
 
 Routine LuckyWinGroup::OpenChest() {

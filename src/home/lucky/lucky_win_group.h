@@ -36,7 +36,7 @@ class LuckyWinGroup : public Component {
   /// Prepares the focused step's chest or picture, and gives it with the scale to show it at.
   Object& ValidateGift(float& scaleTo);
 
-  /// Grants the focused step and, if it is the saved one, moves on from it. One save holds both.
+  /// Grants the focused step and, if it is the saved one, moves on from it and saves.
   void NextStep();
 
   /// Fans out what the last `NextStep` granted, and then offers the claim again.
@@ -70,6 +70,7 @@ class LuckyWinGroup : public Component {
   void OfferClaim();
   void WithdrawClaim();
   void OnClaim();
+  /// Grants one gift and saves; an amount of 0 or less is none.
   void Claim(int giftType, int amount);
   Routine OpenChest();
   Routine FlyHome();

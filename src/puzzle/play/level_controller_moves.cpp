@@ -139,10 +139,11 @@ void LevelController::FlyBack(TileData& tile, int player, float duration) {
   outOfSpace_[player] = false;
   for (const TileData* under : board->GetBottomTiles(tile)) ViewOf(*under).SetCanClick(false);
 
+  // Until it lands, a tap there goes to whatever it is flying over.
   Tile& view = ViewOf(tile);
-  view.SetTakesTouches(true);
   view.object().SetAsLastSibling();
-  view.MoveToLocal(BoardPositionOf(tile), duration, 0, [this, &tile] {
+  view.MoveToLocal(BoardPositionOf(tile), duration, 0, [this, &tile, &view] {
+    view.SetTakesTouches(true);
     RefreshTilesUnder(tile);
     RefreshLook(tile, kUncoverTime);
     RestoreDrawingOrder();

@@ -1,6 +1,6 @@
 #include "puzzle/rules/advance_board_layout_data.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,6 +79,29 @@ AdvanceBoardLayoutData AdvanceBoardLayoutData::Load(int id, const ResourceFolder
   const auto text = resources.ReadText(path);
   if (!text) throw LayoutError(path + ": there is no such layout");
   return Parse(*text, path);
+}
+
+std::string AdvanceBoardLayoutData::ToString() const {
+  // A file's coordinates start at 0; those of a layout made otherwise may not.
+  Cell origin;
+  for (const auto& layer : LayerDatas) {
+    for (const TileData& tile : layer) {
+      origin = {std::min(origin.x, tile.cordinates.x), std::min(origin.y, tile.cordinates.y)};
+    }
+  }
+  std::vector<std::string> lines;
+  for (const auto& layer : LayerDatas) {
+    if (&layer != &LayerDatas.front()) lines.emplace_back(kLayerSeparator);
+    const int top = static_cast<int>(lines.size());
+    for (const TileData& tile : layer) {
+      const Cell at = tile.cordinates - origin;
+      if (std::ssize(lines) <= top + at.y) lines.resize(top + at.y + 1);
+      std::string& row = lines[top + at.y];
+      if (std::ssize(row) <= at.x) row.resize(at.x + 1, kNoTile);
+      row[at.x] = kModeMarks.at(static_cast<std::size_t>(tile.tileModes));
+    }
+  }
+  return fmt::format("{}", fmt::join(lines, "\n"));
 }
 
 std::optional<std::string> AdvanceBoardLayoutData::FindProblem(int id,

@@ -31,6 +31,10 @@ struct AdvanceBoardLayoutData {
   /// Throws `LayoutError`.
   static AdvanceBoardLayoutData Load(int id, const ResourceFolder& resources = Resources());
 
+  /// The layers as a file writes them, each row ending with its last tile and the last with no line
+  /// ending. A layout that `Parse` read gives it back as it was.
+  std::string ToString() const;
+
   /// Why layout `id` does not load; nothing when it does. Given a folder, any thread may ask.
   static std::optional<std::string> FindProblem(int id,
                                                 const ResourceFolder& resources = Resources());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+
 namespace pellora::Core::BoardNS {
 namespace {
 
@@ -59,6 +61,7 @@ Board::Board(const AdvanceBoardLayoutData& layout, int maxHolderTileCount, bool 
 }
 
 void Board::CopyLayers(const AdvanceBoardLayoutData& layout) {
+  log::Debug("Board layout:\n{}", layout.ToString());
   for (const auto& layer : layout.LayerDatas) totalTile += std::ssize(layer);
   remainTile = totalTile;
   tiles_.reserve(totalTile);
@@ -67,6 +70,7 @@ void Board::CopyLayers(const AdvanceBoardLayoutData& layout) {
     for (const TileData& record : layer) {
       TileData& tile = tiles_.emplace_back(record);
       tile.layer = initLayerCount;
+      log::Debug("tileData.cordinates: ({}, {})", tile.cordinates.x, tile.cordinates.y);
       layerDatas.back().push_back(&tile);
       coor2Tiles.back()[tile.cordinates] = &tile;
     }

@@ -10,7 +10,6 @@
 #include "state/config/remote_config_manager.h"
 #include "state/prefs/player_pref.h"
 #include "state/prefs/remote_pref.h"
-#include "state/ui_owner.h"
 
 namespace pellora::Network::Extension {
 namespace {
@@ -24,6 +23,10 @@ std::string AdvertId() {
   auto* const attribution = FindService<AttributionService>();
   return attribution ? attribution->DeviceId() : "";
 }
+
+struct LevelScreen {
+  Lifetime lifetime;
+};
 
 std::string StandardTimeZoneName() {
   tzset();
@@ -221,6 +224,10 @@ void ConnectionManager::SendWeekScore() {
   player.LastWinStreak = player.CurrentWinStreak;
 }
 
+void ConnectionManager::SetLevelScreen(const Tracked& screen) {
+  AppLocal<LevelScreen>().lifetime = screen.GetLifetime();
+}
+
 void ConnectionManager::UpdateName(const std::string& name) {
   Send(CSUpdateResource{.name = name});
 }
@@ -239,8 +246,8 @@ void ConnectionManager::SendGameSession() {
                      .launchCount = RemotePref::Instance().LaunchCount,
                      .sessionId = sessionId,
                      .actions = sessionActions});
-  const UiOwner* const ui = UiOwner::Find();
-  if (!ui || !ui->HasLevelScreen()) return;
+  const auto* const screen = FindService<LevelScreen>();
+  if (!screen || !screen->lifetime.Alive()) return;
   const PlayerPref& player = PlayerPref::Instance();
   Send(CSUpdateResource{
       .resources = {ItemTypes::ITEM_COIN, player.Coin, ItemTypes::ITEM_GEM, player.Diamond,

@@ -78,6 +78,10 @@ class ConnectionManager : public Component {
   /// Reports the win streak if it is not the one last reported. The caller saves.
   void SendWeekScore();
 
+  /// The level screen calls this as it is made. While the newest one exists, a lost focus also
+  /// reports the player's balances.
+  static void SetLevelScreen(const Tracked& screen);
+
   void UpdateName(const std::string& name);
   void UpdateAccessToken(const std::string& accessToken, const std::string& fbId);
   void UpdateMapIndex();

@@ -137,6 +137,26 @@ TEST_F(Connection, LosingTheNetworkIsSignalledOnceAndOnlyWhenItLastsUntilACheck)
   EXPECT_EQ(run(NetworkReachability::NotReachable, 61), 2);
 }
 
+TEST_F(Connection, ALostFocusReportsTheBalancesOnlyWhileALevelScreenExists) {
+  const auto sentOnBlur = [this] {
+    link.sent.clear();
+    Stage::Current().Send({.kind = InputEvent::Kind::FocusLost});
+    Step();
+    std::vector<std::string> events;
+    for (const std::string& frame : link.sent) events.push_back(frame.substr(0, frame.find(',')));
+    return events;
+  };
+  const RecordedUi home;
+  EXPECT_THAT(sentOnBlur(), ElementsAre(R"(42["game_session")"));
+
+  auto levelScreen = std::make_unique<Tracked>();
+  ConnectionManager::SetLevelScreen(*levelScreen);
+  EXPECT_THAT(sentOnBlur(), ElementsAre(R"(42["game_session")", R"(42["update_resource")"));
+
+  levelScreen.reset();
+  EXPECT_THAT(sentOnBlur(), ElementsAre(R"(42["game_session")"));
+}
+
 TEST_F(Connection, ASessionsAnswerReplacesTheAccountUnlessItOnlyRepeatsAnEarlierSave) {
   Player().DictDecor = DecorMaps{{"0", {{"sofa", 1}}}};
   SaveAtLevel(3);

@@ -88,6 +88,8 @@ class RealServer : public OnlineTest {
 
 TEST_F(RealServer, EveryMessageGoesOutWithItsMembersInOrder) {
   const RecordedUi ui;
+  const Tracked levelScreen;
+  ConnectionManager::SetLevelScreen(levelScreen);
   Connect();
   const std::string device = Service<AttributionService>().DeviceId();
   Emit("init_session", fmt::format(R"({{"accessToken":"t1","userInfo":{}}})", kRecord));
