@@ -71,8 +71,10 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
   read.Scalar("remote_config_id", manager.RemoteConfigId, 0);
   read.Scalar("min_level_show_ads", manager.MinLevelShowAds, 3);
   read.Scalar("start_live", manager.MaxLife, 5);
+  // The refill divides by it, and below 0 would grant no life yet save in every frame.
   read.Scalar("time_per_life_seconds", manager.TimePerLifeSeconds, 1800, check::Positive);
   read.Scalar("extra_tile_count", manager.ExtraTileCount, 6);
+  // A flight takes its distance divided by it; below 0 it takes no time.
   read.Scalar("tile_velocity", manager.TileVelocity, 200, check::NonZero);
   read.Model("coin_chest_config", manager.CoinChestConfigDataModel, "CoinChestConfigDataModel",
              check::LevelChest);
@@ -93,6 +95,7 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
              check::Buildings);
   read.Model("play_on_model", manager.PlayOnModel, "PlayOnModel", check::PlayOn);
   read.Model("adjust_model", manager.AdjustModel, "AdjustModel");
+  // A quest period of no length would start again in every frame.
   read.Scalar("golden_tile_quest_duration", manager.GoldenTileQuestDurationAsDay, 3,
               check::Positive);
   read.Scalar("diamond_win_earning", manager.DiamondWinEarning, 1);
