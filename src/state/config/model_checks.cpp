@@ -7,7 +7,6 @@
 
 #include "engine/core/json.h"
 #include "puzzle/rules/advance_board_layout_data.h"
-#include "state/saturating.h"
 
 namespace pellora::check {
 namespace {
@@ -135,7 +134,7 @@ void PiggyBank(const PiggyBankDataModel& model, Layouts&) {
 void Sale(const IAPSaleModel& model, Layouts&) {
   // The next sale starts the whole hours of the gap after the end is noticed. One that would be
   // over by then would end, and be saved, in every frame.
-  const int gap = SaturatingInt(model.SaleStartsNHoursLater);
+  const int gap = model.GapHours();
   Require(gap > 0 || static_cast<float>(gap) + model.SaleDurationAsHours > 0,
           "a sale must outlast the gap before it when that is not a whole hour or more");
 }

@@ -25,8 +25,7 @@ void GameController::OnAccountRestored() {
 }
 
 void GameController::ScheduleNextSale() {
-  const int gapHours =
-      SaturatingInt(RemoteConfigManager::Instance().IAPSaleModel.SaleStartsNHoursLater);
+  const int gapHours = RemoteConfigManager::Instance().IAPSaleModel.GapHours();
   timeStartSale = AppUtils::GetCurrentMilliseconds() + gapHours * kMsPerHour;
   PlayerPref::Instance().TimeStartSale = timeStartSale;
   PlayerPref::Save();

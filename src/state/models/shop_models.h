@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "state/models/model.h"
+#include "state/saturating.h"
 
 namespace pellora::Velkin::Model {
 
@@ -72,6 +73,9 @@ struct IAPSaleModel {
   float SalePromotion = 0;          ///< The factor on a bundle's coins.
 
   float DurationMilliseconds() const { return SaleDurationAsHours * 60 * 60 * 1000; }
+
+  /// The whole hours of the gap.
+  int GapHours() const { return SaturatingInt(SaleStartsNHoursLater); }
 
   void Members(JsonMembers& json);
 };
