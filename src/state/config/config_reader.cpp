@@ -70,7 +70,8 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
 
   read.Scalar("remote_config_id", manager.RemoteConfigId, 0);
   read.Scalar("min_level_show_ads", manager.MinLevelShowAds, 3);
-  read.Scalar("start_live", manager.MaxLife, 5);
+  // A first run starts with this many lives.
+  read.Scalar("start_live", manager.MaxLife, 5, check::Amount);
   // The refill divides by it, and below 0 would grant no life yet save in every frame.
   read.Scalar("time_per_life_seconds", manager.TimePerLifeSeconds, 1800, check::Positive);
   read.Scalar("extra_tile_count", manager.ExtraTileCount, 6);
