@@ -7,11 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "flows/flow_test.h"
-#include "support/logged.h"
 #include "home/gui_manager.h"
 #include "state/config/config_reader.h"
 #include "state/config/remote_config_manager.h"
 #include "state/prefs/player_pref.h"
+#include "support/logged.h"
 
 // Every remote number that feeds a balance, a count or arithmetic, at -1 and at both limits of
 // `int`, walked through what the player does with it. Whatever the number, no balance goes below
@@ -24,8 +24,8 @@ using Json = nlohmann::ordered_json;
 
 /// Lives, currencies, boosters, the bank, the golden tiles and the infinity life.
 std::vector<int> BalancesOf(const PlayerPref& player) {
-  return {player.Life,        player.Coin,          player.Diamond,
-          player.Undo,        player.SuperUndo,     player.Shuffle,
+  return {player.Life,        player.Coin,           player.Diamond,
+          player.Undo,        player.SuperUndo,      player.Shuffle,
           player.GoldReverse, player.CurrGoldenTile, player.InfinityLifeDuration};
 }
 
@@ -233,8 +233,8 @@ const RemoteNumber kNumbers[] = {
     {"play_on_model", "PlayOnModel", "/StartLevelHideContinue", kWinALaterLevel},
     {"golden_tile_quest", "GoldenTileQuestConfigDataModel",
      "/goldenTileQuestSteps/0/targetGoldenTileCount", kArriveWithGoldenTiles},
-    {"golden_tile_quest", "GoldenTileQuestConfigDataModel", "/goldenTileQuestSteps/0/gifts/0/amount",
-     kArriveWithGoldenTiles},
+    {"golden_tile_quest", "GoldenTileQuestConfigDataModel",
+     "/goldenTileQuestSteps/0/gifts/0/amount", kArriveWithGoldenTiles},
     {"piggy_bank_data_model", "PiggyBankDataModel", "/piggyBankProgressPoints/2/coinAmount",
      kOpenThePiggyBank},
     {"piggy_bank_data_model", "PiggyBankDataModel", "/piggyBankProgressPoints/1/coinAmount",
