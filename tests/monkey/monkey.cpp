@@ -133,8 +133,7 @@ void Monkey::Check() {
 
   const PlayerPref& player = Player();
   const Progress now = ProgressOf(player);
-  if (!run_->remote.HasBeenExtreme() &&
-      std::min({std::ranges::min(now), player.Life, player.GoldReverse, player.CurrGoldenTile,
+  if (std::min({std::ranges::min(now), player.Life, player.GoldReverse, player.CurrGoldenTile,
                 player.InfinityLifeDuration}) < 0) {
     Fail(fmt::format("a balance is negative: {}", driver().Player()));
   }
@@ -171,7 +170,7 @@ void Monkey::FindWayHome() {
   };
   for (int step = 0; !IsAtHome(); ++step) {
     if (step == kMostStepsHome) {
-      if (run_->remote.HasBeenExtreme()) return;
+      if (run_->remote.HasMadeAWaitLong()) return;
       Shot(fmt::format("stuck_{}", run_->seed));
       Fail("no taps lead back to the home page");
     }

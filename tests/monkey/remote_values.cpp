@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/core/json.h"
 #include "engine/core/resources.h"
@@ -71,8 +72,21 @@ std::string Shipped(const Key& key) {
   return Resources().ReadText(fmt::format("models/{}.json", key.shipped)).value();
 }
 
-/// The least odd number that is extreme in the positive direction.
-constexpr int kLeastExtreme = 999;
+/// The longest wait, in seconds, that still leaves time to find the way home.
+constexpr double kLongestShortWait = 60;
+
+/// Whether the part at `path` of the key is a time that the player waits through.
+bool IsWait(std::string_view key, std::string_view path) {
+  if (key == "animation_time_model") return true;
+  const std::string_view field = path.substr(path.rfind('/') + 1);
+  if (key == "shuffle_config_model") return field == "delayShowBtnClosePopup";
+  if (key != "frog_model") return false;
+  for (const std::string_view wait :
+       {"minTimeMatching", "maxTimeMatching", "minAITime", "maxAITime", "scoreAITime"}) {
+    if (field == wait) return true;
+  }
+  return false;
+}
 
 struct Part {
   Json* value;
@@ -115,16 +129,18 @@ void MakeValueOdd(Json& value, Random& random) {
   }
 }
 
-/// Has `change` alter some part of some key's shipped value. A change that writes a number below 0
-/// or of 999 and more sets `extreme`, when given.
+/// Has `change` alter some part of some key's shipped value. A change that makes a wait longer
+/// than a minute sets `longWait`.
 std::string Change(std::map<std::string, std::string>& values, Random& random, int stopPercent,
-                   void (*change)(Json&, Random&), bool* extreme = nullptr) {
+                   void (*change)(Json&, Random&), bool& longWait) {
   const Key& key = kKeys[random.Next(std::size(kKeys))];
   Json root = Json::parse(Shipped(key));
   const Part part = SomePartOf(root, random, stopPercent);
   change(*part.value, random);
   const Json& written = *part.value;
-  if (extreme && written.is_number() && (written < 0 || written >= kLeastExtreme)) *extreme = true;
+  if (written.is_number() && written > kLongestShortWait && IsWait(key.name, part.path)) {
+    longWait = true;
+  }
   values[key.name] = root.dump();
   return fmt::format("{}{} = {:.80}", key.name, part.path, part.value->dump());
 }
@@ -146,10 +162,12 @@ RemoteValues::RemoteValues(bool smallBoards) {
   Reset();
 }
 
-std::string RemoteValues::Tune(Random& random) { return Change(values_, random, 0, TuneValue); }
+std::string RemoteValues::Tune(Random& random) {
+  return Change(values_, random, 0, TuneValue, longWait_);
+}
 
 std::string RemoteValues::MakeOdd(Random& random) {
-  return Change(values_, random, 15, MakeValueOdd, &extreme_);
+  return Change(values_, random, 15, MakeValueOdd, longWait_);
 }
 
 std::string RemoteValues::Break(Random& random) {
@@ -159,7 +177,7 @@ std::string RemoteValues::Break(Random& random) {
         value =
             Json::parse(OneOf(chance, {R"("{\"a\":")", "[[null]]", R"({"a":1})", "1e99", "null"}));
       },
-      &extreme_);
+      longWait_);
 }
 
 std::string RemoteValues::Text() const {

@@ -27,10 +27,10 @@ class RemoteValues {
   /// Takes every change back.
   void Reset() { values_ = initial_; }
 
-  /// Whether an odd or broken value of this run was a number below 0, or of 999 and more. The game
-  /// takes such a number at its word where it breaks nothing, so that a balance may go below 0 by
-  /// it, or a wait outlast the run; taking the change back later undoes neither.
-  bool HasBeenExtreme() const { return extreme_; }
+  /// Whether a change of this run made a wait longer than a minute. The game takes a wait of any
+  /// length, so that one of years may outlast the run and bar the way home; taking the change back
+  /// later does not end a wait that has begun.
+  bool HasMadeAWaitLong() const { return longWait_; }
 
   /// The content of remote_config.json.
   std::string Text() const;
@@ -39,7 +39,7 @@ class RemoteValues {
   /// The JSON text of each key that is set.
   std::map<std::string, std::string> initial_;
   std::map<std::string, std::string> values_;
-  bool extreme_ = false;
+  bool longWait_ = false;
 };
 
 }  // namespace pellora::monkey

@@ -158,6 +158,45 @@ TEST_F(RemoteConfig, AnUnusableValueIsLoggedByKeyAndTheOthersStillLoad) {
       {"frog_model",
        R"({"enabled": true, "durationInHour": 1, "length": 20001, "rewards": [[]], "costs": [0]})"},
       {"week_score_reward_model", R"({"rewards": {"1": []}})"},
+      {"diamond_win_earning", "-1"},
+      {"coin_economy_model", R"({"coeffShufflePrice": -2147483648})"},
+      {"in_app_purchase", R"({"pack": {"coin": -500}})"},
+      {"coin_chest_config", R"({"giftPeriod": 5, "firstChestLimitlessLifeDuration": -1})"},
+      {"golden_tile_quest",
+       R"({"levelFrequency": 1, "goldenTileQuestSteps": [{"targetGoldenTileCount": 3,
+           "gifts": [{"amount": 1}]}, {"targetGoldenTileCount": 0, "gifts": [{"amount": 1}]}]})"},
+      {"golden_tile_quest",
+       R"({"levelFrequency": 1, "goldenTileQuestSteps": [{"targetGoldenTileCount": 3,
+           "gifts": [{"amount": -1}]}, {"targetGoldenTileCount": 3, "gifts": [{"amount": 1}]}]})"},
+      {"piggy_bank_data_model",
+       R"({"enabled": true, "piggyBankProgressPoints": [{}, {}, {"coinAmount": 0}]})"},
+      {"piggy_bank_data_model", R"({"showOnLevelWonFrequency": 3})"},
+      {"piggy_bank_data_model", R"({"eachLevelGainedCoin": -1})"},
+      {"iap_sale_model",
+       R"({"SaleDurationAsHours": 2, "SaleStartsNHoursLater": 1, "SalePromotion": -1})"},
+      {"timed_reward_model", R"({"isWinEarningRewardedOn": true, "winEarningRewardedCoeff": 0})"},
+      {"daily_quest_config_model",
+       R"({"daily_quest_step_rewards": [{"count": 3, "rewards": [{"amount": -2147483648}]}]})"},
+      {"refill_life_model", R"({"amount": -1})"},
+      {"shuffle_config_model", R"({"videoRewardsAmount": -1})"},
+      {"btn_share_enabled", R"({"coinPerShare": -1})"},
+      {"decor_tutorial_config_model", R"({"freeDiamond": -1})"},
+      {"building_config_model", R"([{"item_details": [{"lotus_per_upgrade": -1}]}])"},
+      {"play_on_model", R"({"ExitHomeOnGoldenReward": true, "PlayOnMaxPrice": -1})"},
+      {"win_streak_model",
+       R"({"enabled": true, "durationInHours": 1, "streakRewards": {"2": [{"amount": -1}]}})"},
+      {"week_score_reward_model",
+       R"({"rewards": {"1": [], "2": [], "3": [], "10": [], "50": [{"amount": -1}]}})"},
+      {"lucky_win_model",
+       R"({"enabled": true, "durationInHours": 1, "luckyWinChainSteps": [{"inAppModel":
+           {"shuffle": -1}, "uniqTileCountLevelModel": {"uniqTileBoardModels": [{"id": 1}]}}]})"},
+      {"frog_model",
+       R"({"enabled": true, "durationInHour": 1, "rewards": [[]], "costs": [0, -1]})"},
+      {"frog_model", R"({"enabled": true, "durationInHour": 1, "rewards": [[]], "costs": [0],
+           "endBonus": {"amount": -1}})"},
+      {"uniq_tile_adjuster_config_data_model2",
+       R"({"uniqTileAdjusterSteps": [{"untilLevel": 9, "afterNStartDecrease": 2},
+           {"untilLevel": 10}]})"},
   };
   for (const auto& [key, value] : unusable) {
     log::Reset();
@@ -176,20 +215,23 @@ TEST_F(RemoteConfig, AValueThatBreaksNothingIsTakenHoweverOdd) {
       {{"start_live", "0"},
        {"extra_tile_count", "0"},
        {"tile_velocity", "-50"},
-       {"diamond_win_earning", "-1"},
-       {"coin_economy_model", R"({"coeffUndoPrice": -40})"},
-       {"in_app_purchase", R"({"pack": {"coin": -500}})"},
+       {"diamond_win_earning", "2147483647"},
+       {"coin_economy_model", R"({"coeffUndoPrice": 2147483647})"},
+       {"in_app_purchase", R"({"pack": {"coin": 2147483647}})"},
        {"animation_time_model", R"({"home_reward_animation_time": 999})"},
        {"shuffle_config_model", R"({"delayShowBtnClosePopup": 90})"},
        {"content_chest_data", R"({"contentChestBlocks": [{"contentChestBlockSteps":
            [{"levelCount": -2147483648}, {"levelCount": 0}]}]})"},
        {"daily_quest_config_model", "{}"},
        {"building_config_model", "[]"},
-       {"timed_reward_model", R"({"isWinEarningRewardedOn": true, "winEarningRewardedCoeff": 0})"},
+       {"timed_reward_model", R"({"winEarningRewardedCoeff": -2147483648})"},
        {"iap_sale_model",
-        R"({"SaleDurationAsHours": 2, "SaleStartsNHoursLater": -1, "SalePromotion": -1})"},
-       {"second_full_random_levels",
-        R"([{"uniqTileBoardModels": [{"id": 1, "uniqTileCount": 0}], "isTimer": true}])"},
+        R"({"SaleDurationAsHours": 2, "SaleStartsNHoursLater": -1, "SalePromotion": 1e30})"},
+       {"EnableSecondFullRandomLevels", "false"},
+       {"second_full_random_levels", "[]"},
+       {"uniq_tile_adjuster_config_data_model2",
+        R"({"uniqTileAdjusterSteps": [{"untilLevel": -1}, {"untilLevel": 10,
+            "afterNStartDecrease": 2}, {"untilLevel": 10}, {"untilLevel": 4}]})"},
        {"monthly_quest",
         R"({"dailyQuests": [{"levelModel": {"boardModels": [{"id": 1, "dif": -5}]}}]})"},
        {"win_streak_model",
@@ -202,17 +244,18 @@ TEST_F(RemoteConfig, AValueThatBreaksNothingIsTakenHoweverOdd) {
   const RemoteConfigManager& manager = read.manager;
   EXPECT_EQ(std::tie(manager.MaxLife, manager.ExtraTileCount, manager.TileVelocity,
                      manager.DiamondWinEarning, manager.CoinEconomyModel.UndoPrice),
-            std::tuple(0, 0, -50.f, -1, -40));
+            std::tuple(0, 0, -50.f, INT32_MAX, INT32_MAX));
   ASSERT_NE(manager.InAppPurchaseConfig.Find("pack"), nullptr);
-  EXPECT_EQ(manager.InAppPurchaseConfig.Find("pack")->coin, -500);
+  EXPECT_EQ(manager.InAppPurchaseConfig.Find("pack")->coin, INT32_MAX);
   EXPECT_EQ(manager.AnimationTimeModel.animTimeHomeReward, 999);
   EXPECT_EQ(manager.ShuffleConfigModel.delayShowBtnClosePopup, 90);
   EXPECT_EQ(manager.ContentChestDataConfig.contentChestBlocks.size(), 1U);
   EXPECT_TRUE(manager.DailyQuestConfigModel.dailyQuestStepRewards.empty());
   EXPECT_TRUE(manager.BuildingConfigModels.empty());
-  EXPECT_EQ(manager.TimedRewardModel.winEarningRewardedCoeff, 0);
-  EXPECT_EQ(manager.IAPSaleModel.SalePromotion, -1);
-  EXPECT_EQ(read.secondLevels.at(0).uniqTileBoardModels.at(0).uniqTileCount, 0);
+  EXPECT_EQ(manager.TimedRewardModel.winEarningRewardedCoeff, INT32_MIN);
+  EXPECT_EQ(manager.IAPSaleModel.SalePromotion, 1e30f);
+  EXPECT_TRUE(read.secondLevels.empty());
+  EXPECT_EQ(read.adjuster.uniqTileAdjusterSteps.size(), 4U);
   EXPECT_EQ(read.monthlyQuest.dailyQuests.at(0).levelModel.boardModels.at(0).dif, -5);
   EXPECT_EQ(manager.WinStreakModel.streakRewards.size(), 2U);
   EXPECT_EQ(std::tie(manager.FrogEventDataModel.length, manager.FrogEventDataModel.maxTimeMatching),

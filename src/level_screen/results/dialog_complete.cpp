@@ -1,6 +1,7 @@
 #include "level_screen/results/dialog_complete.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/main_thread.h"
@@ -104,9 +105,10 @@ Routine DialogComplete::LevelRewardsCompleted() {
 
 void DialogComplete::SetupLevelChest() {
   const auto& model = Models().CoinChestConfigDataModel;
-  const int sinceFirst = WonLevel() - model.firstGiftPeriod;
+  // Wide, since the first chest may come at any level, a negative one too.
+  const std::int64_t sinceFirst = std::int64_t{WonLevel()} - model.firstGiftPeriod;
   if (sinceFirst < 0) return Setup(*levelChest.bar, WonLevel(), model.firstGiftPeriod);
-  Setup(*levelChest.bar, sinceFirst % model.giftPeriod, model.giftPeriod);
+  Setup(*levelChest.bar, static_cast<int>(sinceFirst % model.giftPeriod), model.giftPeriod);
 }
 
 void DialogComplete::SetupJourneyChest() {

@@ -70,7 +70,8 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
 
   read.Scalar("remote_config_id", manager.RemoteConfigId, 0);
   read.Scalar("min_level_show_ads", manager.MinLevelShowAds, 3);
-  read.Scalar("start_live", manager.MaxLife, 5);
+  // A first run starts with this many lives.
+  read.Scalar("start_live", manager.MaxLife, 5, check::Amount);
   // The refill divides by it, and below 0 would grant no life yet save in every frame.
   read.Scalar("time_per_life_seconds", manager.TimePerLifeSeconds, 1800, check::Positive);
   read.Scalar("extra_tile_count", manager.ExtraTileCount, 6);
@@ -80,14 +81,17 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
              check::LevelChest);
   read.Model("golden_tile_quest", manager.GoldenTileQuestConfig, "GoldenTileQuestConfigDataModel",
              check::GoldenQuest);
-  read.Model("in_app_purchase", manager.InAppPurchaseConfig, "NewInAppModels");
+  read.Model("in_app_purchase", manager.InAppPurchaseConfig, "NewInAppModels", check::Offers);
   read.Model("content_chest_data", manager.ContentChestDataConfig, "ContentChestConfigDataModel");
-  read.Model("coin_economy_model", manager.CoinEconomyModel, "CoinEconomyModel");
+  read.Model("coin_economy_model", manager.CoinEconomyModel, "CoinEconomyModel", check::Economy);
   read.Model("decor_tutorial_config_model", manager.DecorTutorialConfigModel,
-             "DecorTutorialConfigModel");
+             "DecorTutorialConfigModel", check::DecorTutorial);
   read.Model("full_random_levels", config.levels, "FullRandomLevels", check::FirstLevels);
+  // Read ahead of its place: the second list is walked, and so must hold a level, only while it is
+  // switched on.
+  read.Scalar("EnableSecondFullRandomLevels", config.enableSecondLevels, true);
   read.Model("second_full_random_levels", config.secondLevels, "SecondFullRandomLevels",
-             check::Levels);
+             config.enableSecondLevels ? check::Levels : check::LevelsIfAny);
   read.Model("uniq_tile_adjuster_config_data_model2", config.adjuster,
              "UniqTileAdjusterConfigDataModel", check::Adjuster);
   read.Model("monthly_quest", config.monthlyQuest, "MonthlyQuest", check::DailyPuzzles);
@@ -98,15 +102,15 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
   // A quest period of no length would start again in every frame.
   read.Scalar("golden_tile_quest_duration", manager.GoldenTileQuestDurationAsDay, 3,
               check::Positive);
-  read.Scalar("diamond_win_earning", manager.DiamondWinEarning, 1);
+  read.Scalar("diamond_win_earning", manager.DiamondWinEarning, 1, check::Amount);
   read.Model("interstitial_model", manager.InterstitialModel, "InterstitialModel");
   read.Model("timed_reward_model", manager.TimedRewardModel, "TimedRewardModel",
              check::TimedReward);
-  read.Model("daily_quest_config_model", manager.DailyQuestConfigModel, "DailyQuestConfigModel");
+  read.Model("daily_quest_config_model", manager.DailyQuestConfigModel, "DailyQuestConfigModel",
+             check::MonthBar);
   read.Model("piggy_bank_data_model", manager.PiggyBankDataModel, "PiggyBankDataModel",
              check::PiggyBank);
   read.Model("iap_sale_model", manager.IAPSaleModel, "IAPSaleModel", check::Sale);
-  read.Scalar("EnableSecondFullRandomLevels", config.enableSecondLevels, true);
   read.Model("push_notification", manager.PushNotificationModels, "PushNotificationModel");
   read.Scalar("paint_tutorial_enable", manager.PaintTutorialEnable, true);
   read.Model("lucky_win_model", manager.LuckyWinChainConfigDataModel, "LuckyWinModel",
@@ -115,16 +119,17 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
   read.Model("animation_time_model", manager.AnimationTimeModel, "AnimationTimeModel");
   read.Scalar("reward_unlock_previous_daily_quest_enable",
               manager.RewardUnlockPreviousDailyQuestEnable, true);
-  read.Model("refill_life_model", manager.RefillLifeModel, "RefillLifeModel");
+  read.Model("refill_life_model", manager.RefillLifeModel, "RefillLifeModel", check::LivesForAd);
   read.Model("win_streak_model", manager.WinStreakModel, "WinStreakConfigData", check::WinStreak);
-  read.Model("shuffle_config_model", manager.ShuffleConfigModel, "ShuffleConfigDataModel");
+  read.Model("shuffle_config_model", manager.ShuffleConfigModel, "ShuffleConfigDataModel",
+             check::ShufflesForAd);
   read.Model("win_streak_x2_config", manager.WinStreakX2ConfigModel, "WinStreakX2ConfigData");
   read.Model("shuffle_algo_model", manager.ShuffleAlgoModel, "ShuffleAlgoModel");
   read.Model("rate_us_model", manager.RateUsModel, "RateUsModel");
   read.Model("frog_model", manager.FrogEventDataModel, "FrogEventDataModel", check::FrogEvent);
   read.Model("short_names", manager.ShortNameModel, "ShortNames");
   read.Model("leader_board_model", manager.LeaderboardDataModel, "LeaderBoardModel");
-  read.Model("btn_share_enabled", manager.ShareFBModel, "ShareFBModel");
+  read.Model("btn_share_enabled", manager.ShareFBModel, "ShareFBModel", check::Sharing);
   read.Model("force_update_model", manager.ForceUpdateModel, "ForceUpdateDataModel");
   read.Model("banner_model", manager.BannerModel, "BannerDataModel");
   read.Model("week_score_reward_model", manager.WeekScoreRewardModel, "WeekScoreRewardModel",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "engine/core/json.h"
 #include "puzzle/rules/advance_board_layout_data.h"
@@ -31,6 +32,20 @@ void HasAtLeast(std::size_t least, const List& list, std::string_view name) {
 /// The frog's ladder is built whole when its panel opens, at about 5 KB a step: this many take some
 /// 100 MB, near all the memory that the game may use, and millions would run out of it.
 constexpr int kLongestLadder = 20'000;
+
+/// A prize below 0 would take a balance below 0, and a price below 0 would pay for buying.
+void Amounts(std::initializer_list<int> amounts) {
+  Require(std::min(amounts) >= 0, "an amount or a price must not be negative");
+}
+
+template <class List>
+void Gifts(const List& gifts) {
+  for (const auto& gift : gifts) Amounts({gift.amount});
+}
+
+void Offer(const InAppPurchaseInfo& offer) {
+  Amounts({offer.coin, offer.diamond, offer.superUndo, offer.undo, offer.shuffle, offer.life});
+}
 
 /// A period of no length would end, and start again with a save, in every frame for ever.
 void Period(int hours, std::string_view name) { AtLeast(1, hours, name); }
@@ -64,6 +79,34 @@ void Positive(const float& value, Layouts&) { Require(value > 0, "it must be abo
 
 void NonZero(const float& value, Layouts&) { Require(value != 0, "it must not be 0"); }
 
+void Amount(const int& value, Layouts&) { Amounts({value}); }
+
+void Economy(const CoinEconomyModel& model, Layouts&) {
+  Amounts({model.CoinWinEarning, model.ShufflePrice, model.UndoPrice, model.SuperUndoPrice,
+           model.RefillPrice, model.ContinuePrice, model.InitialCoinCount,
+           model.DailyQuestWinCoinAmount, model.DailyQuestWinLotusAmount, model.CoinUnlockDaily});
+}
+
+void Offers(const OrderedMap<std::string, InAppPurchaseInfo>& offers, Layouts&) {
+  for (const auto& entry : offers) Offer(entry.second);
+}
+
+void DecorTutorial(const DecorTutorialConfigModel& model, Layouts&) {
+  Amounts({model.freeDiamond});
+}
+
+void LivesForAd(const RefillLifeModel& model, Layouts&) { Amounts({model.amount}); }
+
+void ShufflesForAd(const ShuffleConfigModel& model, Layouts&) {
+  Amounts({model.videoRewardsAmount});
+}
+
+void Sharing(const ShareFBModel& model, Layouts&) { Amounts({model.coinPerShare}); }
+
+void MonthBar(const DailyQuestConfigModel& model, Layouts&) {
+  for (const auto& step : model.dailyQuestStepRewards) Gifts(step.rewards);
+}
+
 void FirstLevels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts) {
   HasAtLeast(kFewestFirstLevels, levels, "the list");
   Levels(levels, layouts);
@@ -71,6 +114,10 @@ void FirstLevels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& la
 
 void Levels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts) {
   HasAtLeast(1, levels, "the list");
+  LevelsIfAny(levels, layouts);
+}
+
+void LevelsIfAny(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts) {
   for (const auto& level : levels) Level(level, layouts);
 }
 
@@ -85,15 +132,20 @@ void DailyPuzzles(const MonthlyQuestModel& model, Layouts& layouts) {
 
 void Adjuster(const UniqTileAdjusterConfigDataModel& model, Layouts&) {
   if (!model.enabled) return;
-  // It divides the tries.
+  // A level takes the first step that lasts until it, so a step is reached only by the levels
+  // from 0 that no earlier step lasts until. Such a step divides the tries by this.
+  std::int64_t firstLevelLeft = 0;
   for (const auto& step : model.uniqTileAdjusterSteps) {
+    if (step.untilLevel < firstLevelLeft) continue;
     AtLeast(1, step.afterNStartDecrease, "afterNStartDecrease");
+    firstLevelLeft = std::int64_t{step.untilLevel} + 1;
   }
 }
 
 void LevelChest(const CoinChestConfigDataModel& model, Layouts&) {
   // The levels after the first chest are counted modulo it.
   AtLeast(1, model.giftPeriod, "giftPeriod");
+  Amounts({model.firstChestCoin, model.firstChestLimitlessLifeDuration, model.minimumGiftBoxCoin});
 }
 
 void GoldenQuest(const GoldenTileQuest& model, Layouts&) {
@@ -101,12 +153,18 @@ void GoldenQuest(const GoldenTileQuest& model, Layouts&) {
   AtLeast(1, model.levelFrequency, "levelFrequency");
   // The quest starts again at its last step, and a step gives its first gift.
   HasAtLeast(2, model.goldenTileQuestSteps, "goldenTileQuestSteps");
-  for (const auto& step : model.goldenTileQuestSteps) HasAtLeast(1, step.gifts, "gifts");
+  for (const auto& step : model.goldenTileQuestSteps) {
+    HasAtLeast(1, step.gifts, "gifts");
+    Gifts(step.gifts);
+    // It is the length of the quest's bar, and is taken from the tiles that finish the step.
+    AtLeast(1, step.targetGoldenTileCount, "targetGoldenTileCount");
+  }
 }
 
 void Buildings(const std::vector<BuildingConfig>& buildings, Layouts&) {
   for (const auto& building : buildings) {
     for (const auto& item : building.item_details) {
+      Amounts({item.lotus_per_upgrade});
       Require(std::all_of(item.options.begin(), item.options.end(), IsWholeNumber),
               "a colour option must be a whole number");
     }
@@ -114,18 +172,32 @@ void Buildings(const std::vector<BuildingConfig>& buildings, Layouts&) {
 }
 
 void PlayOn(const PlayOnModel& model, Layouts&) {
+  Amounts({model.PlayOnStepPrice, model.PlayOnMaxPrice, model.MoreTimeStepPrice,
+           model.MoreTimeMaxPrice});
   // The levels that hide Next are counted modulo it.
   if (model.ExitHomeOnGoldenReward) return;
   AtLeast(1, model.LevelHideContinueInterval, "LevelHideContinueInterval");
 }
 
 void TimedReward(const TimedRewardModel& model, Layouts&) {
+  // The button adds the win's coins times one less than it, so below 1 it would take coins back.
+  if (model.isWinEarningRewardedOn) {
+    AtLeast(1, model.winEarningRewardedCoeff, "winEarningRewardedCoeff");
+  }
   // Both count wins modulo themselves.
   if (model.rewardInterEnable) AtLeast(1, model.rewardInterFrequent, "rewardInterFrequent");
   if (model.noThankEnable) AtLeast(1, model.noThankFrequent, "noThankFrequent");
 }
 
 void PiggyBank(const PiggyBankDataModel& model, Layouts&) {
+  Amounts({model.eachLevelGainedCoin});
+  for (const auto& point : model.piggyBankProgressPoints) Amounts({point.coinAmount});
+  Offer(model.piggyBankInAppModel);
+  // The bank's bar is as long as its capacity, whenever the bank can be opened.
+  if (model.enabled || model.showAtSessionStartIfItIsPurchasable ||
+      model.showAtLobbyIfItIsPurchasable || model.showOnLevelWonFrequency != 0) {
+    Require(model.GetMaxCoin() >= 1, "the capacity, the third progress point, must be at least 1");
+  }
   // Arrivals home are counted modulo it.
   if (!model.enabled || !model.showAtLobbyIfItIsPurchasable) return;
   AtLeast(1, model.showAtLobbyFrequency, "showAtLobbyFrequency");
@@ -137,6 +209,8 @@ void Sale(const IAPSaleModel& model, Layouts&) {
   const int gap = model.GapHours();
   Require(gap > 0 || static_cast<float>(gap) + model.SaleDurationAsHours > 0,
           "a sale must outlast the gap before it when that is not a whole hour or more");
+  // Below 0 a bundle bought in a sale would take coins.
+  Require(model.SalePromotion >= 0, "SalePromotion must not be negative");
 }
 
 void WinStreak(const WinStreakModel& model, Layouts&) {
@@ -148,6 +222,7 @@ void WinStreak(const WinStreakModel& model, Layouts&) {
       [](const auto& left, const auto& right) { return left.first < right.first; });
   Require(largest != model.streakRewards.end() && largest->first >= 1,
           "streakRewards must name a step from 1 on");
+  for (const auto& entry : model.streakRewards) Gifts(entry.second);
 }
 
 void WeeklyPrizes(const WeekScoreRewardModel& model, Layouts&) {
@@ -155,12 +230,17 @@ void WeeklyPrizes(const WeekScoreRewardModel& model, Layouts&) {
   for (const char* bucket : {"1", "2", "3", "10", "50"}) {
     Require(model.rewards.contains(bucket), fmt::format(R"(rewards must hold "{}")", bucket));
   }
+  for (const auto& entry : model.rewards) Gifts(entry.second);
 }
 
 void LuckyChain(const LuckyWinChainConfigDataModel& model, Layouts& layouts) {
   if (!model.enabled) return;
   Period(model.durationInHours, "durationInHours");
-  for (const auto& step : model.luckyWinChainSteps) Level(step.uniqTileCountLevelModel, layouts);
+  for (const auto& step : model.luckyWinChainSteps) {
+    Level(step.uniqTileCountLevelModel, layouts);
+    Gifts(step.giftList);
+    if (step.inAppModel) Offer(*step.inAppModel);
+  }
 }
 
 void FrogEvent(const FrogEventDataModel& model, Layouts&) {
@@ -170,6 +250,9 @@ void FrogEvent(const FrogEventDataModel& model, Layouts&) {
   // A step beyond either list takes its last entry.
   HasAtLeast(1, model.rewards, "rewards");
   HasAtLeast(1, model.costs, "costs");
+  for (const auto& gifts : model.rewards) Gifts(gifts);
+  if (model.endBonus) Amounts({model.endBonus->amount});
+  for (const int cost : model.costs) Amounts({cost});
 }
 
 }  // namespace pellora::check

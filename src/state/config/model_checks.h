@@ -7,9 +7,10 @@
 
 /// What the game cannot do without in a remote value, beyond its shape. A value is refused only
 /// where using it would crash, divide by zero, read past the end of a list, end a period in every
-/// frame for ever, or break a rule that its feature states; anything else, however odd, is the
-/// configuration's own choice. Each check throws `JsonError` with the reason. Little is asked of a
-/// feature that is switched off, so that `{"enabled": false}` is enough to do that.
+/// frame for ever, take a balance or a count below 0, or break a rule that its feature states;
+/// anything else, however odd, is the configuration's own choice. Each check throws `JsonError`
+/// with the reason. Little is asked of a feature that is switched off, so that `{"enabled": false}`
+/// is enough to do that.
 namespace pellora::check {
 
 /// Tries each layout once, however many levels name it.
@@ -28,8 +29,19 @@ void Positive(const int& value, Layouts&);
 void Positive(const float& value, Layouts&);
 void NonZero(const float& value, Layouts&);
 
+void Amount(const int& value, Layouts&);
+void Economy(const CoinEconomyModel& model, Layouts&);
+void Offers(const OrderedMap<std::string, InAppPurchaseInfo>& offers, Layouts&);
+void DecorTutorial(const DecorTutorialConfigModel& model, Layouts&);
+void LivesForAd(const RefillLifeModel& model, Layouts&);
+void ShufflesForAd(const ShuffleConfigModel& model, Layouts&);
+void Sharing(const ShareFBModel& model, Layouts&);
+void MonthBar(const DailyQuestConfigModel& model, Layouts&);
+
 void FirstLevels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts);
 void Levels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts);
+/// As `Levels`, for a list that may be empty because nothing walks it.
+void LevelsIfAny(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts);
 void DailyPuzzles(const MonthlyQuestModel& model, Layouts& layouts);
 void Adjuster(const UniqTileAdjusterConfigDataModel& model, Layouts&);
 

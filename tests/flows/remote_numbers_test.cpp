@@ -1,0 +1,488 @@
+#include <fmt/core.h>
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "flows/flow_test.h"
+#include "home/gui_manager.h"
+#include "local_server/local_link.h"
+#include "state/config/config_reader.h"
+#include "state/config/remote_config_manager.h"
+#include "state/controller/game_controller.h"
+#include "state/economy/app_utils.h"
+#include "state/prefs/player_pref.h"
+#include "support/logged.h"
+
+// Every remote number that feeds a balance, a count or arithmetic, at -1 and at both limits of
+// `int`, walked through what the player does with it. Whatever the number, no balance goes below
+// 0, nothing overflows (which the sanitizer build would stop at), and the save loads with all that
+// was won. A number that would break this is refused by its key, and the shipped value is used.
+namespace pellora {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Lives, currencies, boosters, the bank, the golden tiles and the infinity life.
+std::vector<int> BalancesOf(const PlayerPref& player) {
+  return {player.Life,        player.Coin,           player.Diamond,
+          player.Undo,        player.SuperUndo,      player.Shuffle,
+          player.GoldReverse, player.CurrGoldenTile, player.InfinityLifeDuration};
+}
+
+class RemoteNumbersFlow;
+
+struct Walk {
+  const char* name;
+  void (RemoteNumbersFlow::*play)();
+};
+
+struct RemoteNumber {
+  /// The key, and the shipped model that the number is written into; none for a scalar.
+  const char* key;
+  const char* shipped;
+  /// Where in the model the number goes.
+  const char* at;
+  Walk walk;
+};
+
+/// The built assets, read before the game runs.
+const ResourceFolder& Assets() {
+  static const ResourceFolder assets;
+  return assets;
+}
+
+/// Writes `value` at `at` under `node`, where a "*" stands for every entry of a list.
+void WriteAt(Json& node, std::string_view at, std::int64_t value) {
+  const std::size_t star = at.find("/*");
+  if (star == std::string_view::npos) {
+    node[Json::json_pointer(std::string(at))] = value;
+    return;
+  }
+  Json& list = star == 0 ? node : node[Json::json_pointer(std::string(at.substr(0, star)))];
+  for (Json& entry : list) WriteAt(entry, at.substr(star + 2), value);
+}
+
+/// The shipped model of `number` with the number in it, or the number alone.
+std::string RemoteText(const RemoteNumber& number, std::int64_t value) {
+  if (!number.shipped) return std::to_string(value);
+  Json model =
+      Json::parse(Assets().ReadText(fmt::format("models/{}.json", number.shipped)).value());
+  WriteAt(model, number.at, value);
+  return model.dump();
+}
+
+/// Whether the game takes the value, as its configuration would read it.
+bool IsTaken(const RemoteNumber& number, std::int64_t value) {
+  const std::string refusal = fmt::format(R"(The remote value of "{}")", number.key);
+  const int before = support::TimesLogged(refusal);
+  ReadConfiguration({{number.key, RemoteText(number, value)}}, Assets());
+  return support::TimesLogged(refusal) == before;
+}
+
+class RemoteNumbersFlow : public FlowTest,
+                          public testing::WithParamInterface<std::tuple<RemoteNumber, int>> {
+ protected:
+  static constexpr int kLevel = 14;
+  static constexpr int kCoins = 300;
+  static constexpr int kPatience = 60;
+  /// Levels whose win opens the shipped level chest: its first, and a later one.
+  static constexpr int kFirstChestLevel = 3;
+  static constexpr int kLaterChestLevel = 13;
+
+  static RemoteConfigManager& Models() { return RemoteConfigManager::Instance(); }
+
+  void LaunchAt(int level, const Preparation& prepare = {}) {
+    const auto& [number, value] = GetParam();
+    Json remote = Json::object();
+    remote[number.key] = Json::parse(RemoteText(number, value));
+    SetRemote(remote.dump());
+    LaunchToHome([=](PlayerPref& player) {
+      player.Level = level;
+      player.Coin = kCoins;
+      player.Diamond = 0;
+      player.HasShowDecorTut = true;
+      if (prepare) prepare(player);
+    });
+    Wait(1);
+  }
+
+  void CloseShopIfOpen() {
+    Wait(0.5);
+    if (Shown("DialogIAP")) Tap("DialogIAP/BtnClose");
+  }
+
+  /// Goes through a won level's dialogs, claiming every chest, and home.
+  void WatchTheWinToHome() {
+    for (;;) {
+      Until([this] { return Shown("btnHome") || Shown("btnClaim"); });
+      Wait(1.3);
+      if (Shown("btnHome")) break;
+      Tap("btnClaim");
+    }
+    Tap("btnHome");
+    SettleAtHome();
+  }
+
+  /// Claims and closes whatever an arrival home presents.
+  void SettleAtHome() {
+    for (int second = 0; !IsAtHome(); ++second) {
+      if (second == kPatience) Stop("the arrival home does not end");
+      bool tapped = false;
+      for (const char* button : {"btnClaim", "btnClose", "BtnClose"}) {
+        if (!tapped && Reachable(button)) {
+          Tap(button);
+          tapped = true;
+        }
+      }
+      if (!tapped) Wait(1);
+    }
+  }
+
+ public:
+  // The walks
+
+  void BuyBoosters() {
+    LaunchAt(5, [](PlayerPref& player) { player.Undo = player.SuperUndo = player.Shuffle = 0; });
+    Tap("HomePage/BtnPlay");
+    UntilPlayable();
+    TapLosingTiles(2);
+    Tap("btnUndo");
+    CloseShopIfOpen();
+    Tap("btnSuperUndo");
+    CloseShopIfOpen();
+    Tap("btnShuffle");
+    CloseShopIfOpen();
+  }
+
+  void WinALevel(int level) {
+    LaunchAt(level);
+    GUIManager::Instance->ShowGame();
+    WinLevel();
+    WatchTheWinToHome();
+  }
+  void WinTheFirstLevel() { WinALevel(0); }
+  void WinTheFirstChest() { WinALevel(kFirstChestLevel); }
+  void WinALaterChest() { WinALevel(kLaterChestLevel); }
+  void WinALaterLevel() { WinALevel(kLevel); }
+
+  void LoseAndPlayOn() {
+    LaunchAt(kLevel);
+    Models().PlayOnAdsModel.enable = false;
+    GUIManager::Instance->ShowGame();
+    for (int loss = 0; loss < 2; ++loss) {
+      LoseLevel();
+      Tap("playOn");
+      CloseShopIfOpen();
+      if (Shown("DialogGameOver")) return;
+    }
+  }
+
+  void RefillLives() {
+    LaunchAt(kLevel, [](PlayerPref& player) { player.Life = 0; });
+    Tap("btnHeart");
+    Tap("BtnRefill");
+    CloseShopIfOpen();
+  }
+
+  void ArriveWithGoldenTiles() {
+    LaunchAt(7, [](PlayerPref& player) {
+      player.CurrGoldenTileQuestIndex = 0;
+      player.CurrGoldenTile = 5;
+    });
+    Tap("TabDaily");
+    UntilGone("HomePage");
+    Player().CollectedGoldenTile = 3;
+    Tap("TabHome");
+    SettleAtHome();
+  }
+
+  void OpenThePiggyBank() {
+    LaunchAt(kLevel, [](PlayerPref& player) { player.GoldReverse = 1500; });
+    if (Shown("DialogGoldReserve")) return;
+    Tap("BtnGoldReserve");
+    Wait(0.5);
+  }
+
+  void BuyInTheShop() {
+    LaunchAt(kLevel);
+    Tap("btnCoin");
+    Wait(0.5);
+    GUIManager::Instance->ShowDialogIAP();
+  }
+
+  void BuyABundleInASale() {
+    LaunchAt(kLevel, [](PlayerPref& player) {
+      player.Coin = 0;
+      player.TimeStartSale = AppUtils::GetCurrentMilliseconds();
+    });
+    Tap("btnCoin");
+    Wait(0.5);
+    ScrollTo("velkin.pellora.starterbundle/BtnBuy");
+    Tap("velkin.pellora.starterbundle/BtnBuy");
+    Until("DialogPurchaseConfirm");
+    Wait(0.5);
+    TapOutside();
+    UntilGone("DialogPurchaseConfirm");
+  }
+
+  void WinADailyPuzzle() {
+    LaunchAt(8, [](PlayerPref& player) { player.CurrentDailyCompleted = 2; });
+    Tap("TabDaily");
+    UntilGone("HomePage");
+    Tap("DailyPage/btnPlay");
+    WinLevel();
+    Tap("DialogDailyComplete/btnHome");
+    Until("DailyPage");
+    Wait(8);
+    Tap("TabHome");
+    SettleAtHome();
+  }
+
+  void UnlockAPastDay() {
+    LaunchAt(8);
+    Tap("TabDaily");
+    UntilGone("HomePage");
+    Tap("Slot_3");
+    Tap("btnPlayCoin");
+    CloseShopIfOpen();
+  }
+
+  void ShareTheGame() {
+    LaunchAt(31);
+    Tap("BtnShare");
+    Tap("ShareSheet/btnConfirm");
+    Wait(3);
+  }
+
+  void WatchAnAdForShuffles() {
+    LaunchAt(kLevel, [](PlayerPref& player) {
+      player.Coin = 0;
+      player.Shuffle = 0;
+    });
+    GUIManager::Instance->ShowGame();
+    UntilPlayable();
+    Tap("btnShuffle");
+    Tap("btnWatch");
+    UntilGone("HouseAdCard");
+    UntilPlayable();
+  }
+
+  void WatchAnAdForLives() {
+    LaunchAt(kLevel, [](PlayerPref& player) { player.Life = 0; });
+    Tap("btnHeart");
+    Until("DialogMoreLives");
+    Wait(0.5);
+    Tap("BtnWatch");
+    UntilGone("HouseAdCard");
+    Wait(1);
+  }
+
+  void MultiplyTheWin() {
+    LaunchAt(kLevel);
+    GUIManager::Instance->ShowGame();
+    WinLevel();
+    Tap("btnX3");
+    UntilGone("HouseAdCard");
+    WatchTheWinToHome();
+  }
+
+  void WinAStreakStep() {
+    LaunchAt(kLevel, [](PlayerPref& player) {
+      player.CurrentWinStreak = 1;
+      player.TimeStartWinStreak = AppUtils::GetCurrentMilliseconds();
+    });
+    GameController::Instance->CurrentWinStreak = 1;
+    GUIManager::Instance->ShowGame();
+    WinLevel();
+    WatchTheWinToHome();
+  }
+
+  void OpenTheFrogLadder(int step, int attempts) {
+    LaunchAt(31, [=](PlayerPref& player) {
+      player.TimeStartFrogEvent = AppUtils::GetCurrentMilliseconds();
+      player.CurrentFrogIndex = step;
+      player.FrogEventPlayCount = attempts;
+      player.CollectedFrogGiftIndex = step;
+    });
+    Tap("btnFrog");
+    Wait(0.1);
+  }
+
+  void PayForAMatch() {
+    OpenTheFrogLadder(0, 1);
+    Tap("FrogEventPanel/btnPlay");
+    CloseShopIfOpen();
+    Wait(1);
+  }
+
+  void ClimbToTheEnd() {
+    OpenTheFrogLadder(6, 3);
+    GUIManager::Instance->ShowPvpWin();
+    Tap("DialogOpenPvpChest/btnClaim");
+    UntilGone("DialogOpenPvpChest");
+    Wait(1);
+  }
+
+  void PaintAnItem() {
+    LaunchAt(1, [](PlayerPref& player) { player.Diamond = 5; });
+    Tap("TabDecor");
+    Wait(1);
+    Tap("btnUpgrade_10_sofa");
+    Tap("DialogPaint/btnColor2");
+    Tap("DialogPaint/btnYes");
+    Wait(3);
+  }
+
+  void WinALuckyStep() {
+    LaunchAt(31, [](PlayerPref& player) { player.LuckyIndex = 0; });
+    Tap("BtnLucky");
+    UntilPlayable();
+    WinLevel();
+    Tap("LuckyWinGroup/claim");
+    UntilPlayable();
+    Tap("LuckyWinGroup/btnClose");
+    Wait(1);
+  }
+
+  void ClaimTheWeeklyPrize() {
+    LaunchAt(17);
+    auto& link = static_cast<local_server::LocalLink&>(Service<SocketLink>());
+    link.OnFrame.Raise(R"(42["week_reward",{"rank":1}])");
+    Tap("BtnMail");
+    Tap("DialogMail/btnClaim");
+    link.OnFrame.Raise(R"(42["claim",{"status":0}])");
+    SettleAtHome();
+  }
+
+  void StartAFirstRun() {
+    const auto& [number, value] = GetParam();
+    Json remote = Json::object();
+    remote[number.key] = Json::parse(RemoteText(number, value));
+    SetRemote(remote.dump());
+    LaunchToHome();
+    Wait(1);
+  }
+};
+
+const Walk kBuyBoosters{"BuyBoosters", &RemoteNumbersFlow::BuyBoosters};
+const Walk kWinTheFirstLevel{"WinTheFirstLevel", &RemoteNumbersFlow::WinTheFirstLevel};
+const Walk kWinTheFirstChest{"WinTheFirstChest", &RemoteNumbersFlow::WinTheFirstChest};
+const Walk kWinALaterChest{"WinALaterChest", &RemoteNumbersFlow::WinALaterChest};
+const Walk kWinALaterLevel{"WinALaterLevel", &RemoteNumbersFlow::WinALaterLevel};
+const Walk kLoseAndPlayOn{"LoseAndPlayOn", &RemoteNumbersFlow::LoseAndPlayOn};
+const Walk kRefillLives{"RefillLives", &RemoteNumbersFlow::RefillLives};
+const Walk kArriveWithGoldenTiles{"ArriveWithGoldenTiles",
+                                  &RemoteNumbersFlow::ArriveWithGoldenTiles};
+const Walk kOpenThePiggyBank{"OpenThePiggyBank", &RemoteNumbersFlow::OpenThePiggyBank};
+const Walk kStartAFirstRun{"StartAFirstRun", &RemoteNumbersFlow::StartAFirstRun};
+
+const Walk kBuyABundleInASale{"BuyABundleInASale", &RemoteNumbersFlow::BuyABundleInASale};
+const Walk kWinADailyPuzzle{"WinADailyPuzzle", &RemoteNumbersFlow::WinADailyPuzzle};
+const Walk kUnlockAPastDay{"UnlockAPastDay", &RemoteNumbersFlow::UnlockAPastDay};
+const Walk kShareTheGame{"ShareTheGame", &RemoteNumbersFlow::ShareTheGame};
+const Walk kWatchAnAdForShuffles{"WatchAnAdForShuffles", &RemoteNumbersFlow::WatchAnAdForShuffles};
+const Walk kWatchAnAdForLives{"WatchAnAdForLives", &RemoteNumbersFlow::WatchAnAdForLives};
+const Walk kMultiplyTheWin{"MultiplyTheWin", &RemoteNumbersFlow::MultiplyTheWin};
+const Walk kWinAStreakStep{"WinAStreakStep", &RemoteNumbersFlow::WinAStreakStep};
+const Walk kPayForAMatch{"PayForAMatch", &RemoteNumbersFlow::PayForAMatch};
+const Walk kClimbToTheEnd{"ClimbToTheEnd", &RemoteNumbersFlow::ClimbToTheEnd};
+const Walk kPaintAnItem{"PaintAnItem", &RemoteNumbersFlow::PaintAnItem};
+const Walk kWinALuckyStep{"WinALuckyStep", &RemoteNumbersFlow::WinALuckyStep};
+const Walk kClaimTheWeeklyPrize{"ClaimTheWeeklyPrize", &RemoteNumbersFlow::ClaimTheWeeklyPrize};
+
+const RemoteNumber kNumbers[] = {
+    {"coin_economy_model", "CoinEconomyModel", "/coeffShufflePrice", kBuyBoosters},
+    {"coin_economy_model", "CoinEconomyModel", "/coeffUndoPrice", kBuyBoosters},
+    {"coin_economy_model", "CoinEconomyModel", "/coeffSuperUndoPrice", kBuyBoosters},
+    {"coin_economy_model", "CoinEconomyModel", "/coeffWinEarnings", kWinALaterLevel},
+    {"coin_economy_model", "CoinEconomyModel", "/coeffContinuePrice", kLoseAndPlayOn},
+    {"coin_economy_model", "CoinEconomyModel", "/coeffRefillPrices", kRefillLives},
+    {"coin_economy_model", "CoinEconomyModel", "/initialCoinCount", kStartAFirstRun},
+    {"diamond_win_earning", nullptr, "", kWinALaterLevel},
+    {"start_live", nullptr, "", kStartAFirstRun},
+    {"extra_tile_count", nullptr, "", kWinADailyPuzzle},
+    {"coin_chest_config", "CoinChestConfigDataModel", "/firstGiftPeriod", kWinTheFirstLevel},
+    {"coin_chest_config", "CoinChestConfigDataModel", "/firstChestCoin", kWinTheFirstChest},
+    {"coin_chest_config", "CoinChestConfigDataModel", "/firstChestLimitlessLifeDuration",
+     kWinTheFirstChest},
+    {"play_on_model", "PlayOnModel", "/PlayOnStepPrice", kLoseAndPlayOn},
+    {"play_on_model", "PlayOnModel", "/PlayOnMaxPrice", kLoseAndPlayOn},
+    {"play_on_model", "PlayOnModel", "/StartLevelHideContinue", kWinALaterLevel},
+    {"golden_tile_quest", "GoldenTileQuestConfigDataModel",
+     "/goldenTileQuestSteps/0/targetGoldenTileCount", kArriveWithGoldenTiles},
+    {"golden_tile_quest", "GoldenTileQuestConfigDataModel",
+     "/goldenTileQuestSteps/0/gifts/0/amount", kArriveWithGoldenTiles},
+    {"piggy_bank_data_model", "PiggyBankDataModel", "/piggyBankProgressPoints/2/coinAmount",
+     kOpenThePiggyBank},
+    {"piggy_bank_data_model", "PiggyBankDataModel", "/piggyBankProgressPoints/1/coinAmount",
+     kOpenThePiggyBank},
+    {"decor_tutorial_config_model", "DecorTutorialConfigModel", "/freeDiamond", kStartAFirstRun},
+    {"coin_economy_model", "CoinEconomyModel", "/DailyQuestWinCoinAmount", kWinADailyPuzzle},
+    {"coin_economy_model", "CoinEconomyModel", "/DailyQuestWinLotusAmount", kWinADailyPuzzle},
+    {"coin_economy_model", "CoinEconomyModel", "/CoinUnlockDaily", kUnlockAPastDay},
+    {"coin_chest_config", "CoinChestConfigDataModel", "/minimumGiftBoxCoin", kWinALaterChest},
+    {"coin_chest_config", "CoinChestConfigDataModel", "/giftPeriod", kWinALaterChest},
+    {"content_chest_data", "ContentChestConfigDataModel",
+     "/contentChestBlocks/*/contentChestBlockSteps/*/levelCount", kWinALaterLevel},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/coin", kBuyABundleInASale},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/lotus", kBuyABundleInASale},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/hint", kBuyABundleInASale},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/undo", kBuyABundleInASale},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/shuffle", kBuyABundleInASale},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/life", kBuyABundleInASale},
+    {"iap_sale_model", "IAPSaleModel", "/SalePromotion", kBuyABundleInASale},
+    {"piggy_bank_data_model", "PiggyBankDataModel", "/eachLevelGainedCoin", kWinADailyPuzzle},
+    {"daily_quest_config_model", "DailyQuestConfigModel",
+     "/daily_quest_step_rewards/0/rewards/*/amount", kWinADailyPuzzle},
+    {"daily_quest_config_model", "DailyQuestConfigModel", "/daily_quest_step_rewards/0/count",
+     kWinADailyPuzzle},
+    {"btn_share_enabled", "ShareFBModel", "/coinPerShare", kShareTheGame},
+    {"shuffle_config_model", "ShuffleConfigDataModel", "/videoRewardsAmount",
+     kWatchAnAdForShuffles},
+    {"refill_life_model", "RefillLifeModel", "/amount", kWatchAnAdForLives},
+    {"timed_reward_model", "TimedRewardModel", "/winEarningRewardedCoeff", kMultiplyTheWin},
+    {"win_streak_model", "WinStreakConfigData", "/streakRewards/2/*/amount", kWinAStreakStep},
+    {"frog_model", "FrogEventDataModel", "/costs/*", kPayForAMatch},
+    {"frog_model", "FrogEventDataModel", "/rewards/*/*/amount", kClimbToTheEnd},
+    {"frog_model", "FrogEventDataModel", "/endBonus/amount", kClimbToTheEnd},
+    {"building_config_model", "NewBuildingConfigModel", "/*/item_details/*/lotus_per_upgrade",
+     kPaintAnItem},
+    {"lucky_win_model", "LuckyWinModel", "/luckyWinChainSteps/*/giftList/*/amount", kWinALuckyStep},
+    {"week_score_reward_model", "WeekScoreRewardModel", "/rewards/1/*/amount",
+     kClaimTheWeeklyPrize},
+};
+
+TEST_P(RemoteNumbersFlow, BreaksNothingWhereItIsUsed) {
+  const auto& [number, value] = GetParam();
+  const bool taken = IsTaken(number, value);
+  (this->*number.walk.play)();
+
+  const PlayerPref saved = SavedPlayer();
+  for (const PlayerPref* player : {static_cast<const PlayerPref*>(&Player()), &saved}) {
+    for (const int balance : BalancesOf(*player)) EXPECT_GE(balance, 0) << "taken: " << taken;
+  }
+  Relaunch();
+  EXPECT_EQ(BalancesOf(Player()), BalancesOf(saved));
+  EXPECT_EQ(Player().Level, saved.Level);
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<RemoteNumber, int>>& info) {
+  const auto& [number, value] = info.param;
+  std::string name = std::string(number.key) + number.at;
+  for (char& letter : name) {
+    if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
+  }
+  const char* const sign = value == INT_MIN ? "Least" : value == INT_MAX ? "Most" : "MinusOne";
+  return fmt::format("{}_{}_{}", name, sign, info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RemoteNumbersFlow,
+                         testing::Combine(testing::ValuesIn(kNumbers),
+                                          testing::Values(-1, INT_MIN, INT_MAX)),
+                         NameOf);
+
+}  // namespace
+}  // namespace pellora
