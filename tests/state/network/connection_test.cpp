@@ -206,10 +206,32 @@ TEST_F(Connection, ALoginThatOnlyLinksTheAccountKeepsTheSavesAroundIt) {
   EXPECT_EQ(Player().Level, 5);
 }
 
-TEST_F(Connection, ANegativeLevelIsTakenAsTheFirst) {
-  Answer("init_session", R"({"level":-5,"coin":7})");
-  EXPECT_EQ(Player().Level, 0);
-  EXPECT_EQ(Player().Coin, 7);
+TEST_F(Connection, ARecordsNumbersBelowZeroAreTakenAsNoneAndTheRestWhole) {
+  const std::string record =
+      R"({"level":-5,"coin":-1,"diamond":-2147483648,"superUndo":-1,"undo":-1,"shuffle":-1,)"
+      R"("currGoldenTile":-1,"frogEventPlayCount":-1,"currentWinStreak":-1,)"
+      R"("infinityLifeDuration":-1,"live":-1,"rank":-1,"sequence":-9,)"
+      R"("mapIndex":2,"luckyIndex":3,"name":"Bo","timeStartLucky":1800000000000})";
+  for (const char* event : {"init_session", "update_user", "social_login", "gift_code"}) {
+    SCOPED_TRACE(event);
+    log::Reset();
+    Remote().UserInfo.reset();
+    Receive(fmt::format(R"(42["{}",{{"userInfo":{}}}])", event, record));
+    EXPECT_EQ(support::TimesLogged("Dropped"), 0);
+    EXPECT_EQ(Remote().UserInfo.value_or(UserInfo()).name, "Bo");
+  }
+  Player().Coin = Player().Undo = 5;
+  Answer("init_session", record);
+  const PlayerPref& player = Player();
+  EXPECT_THAT((std::vector{player.Level, player.Coin, player.Diamond, player.SuperUndo, player.Undo,
+                           player.Shuffle, player.CurrGoldenTile, player.FrogEventPlayCount,
+                           player.CurrentWinStreak, player.InfinityLifeDuration}),
+              testing::Each(0));
+  EXPECT_EQ(player.CurrentBuidingIndex, 2);
+  EXPECT_EQ(player.LuckyIndex, 3);
+  EXPECT_EQ(player.TimeStartLucky, 1'800'000'000'000);
+  EXPECT_EQ(player.Sequence, -8) << "stored as the server numbered it, and sent as the next";
+
   SaveAtLevel(3);
   Receive(R"(42["add_item",{"items":[6,-1]}])");
   EXPECT_EQ(Player().Level, 0);
@@ -296,7 +318,7 @@ TEST_F(Connection, ABadFrameIsLoggedWithoutItsTokenAndChangesNothing) {
       session(R"({"coin":1.5})"),
       session(R"({"coin":2147483648})"),
       session(R"({"coin":1e999})"),
-      session(R"({"coin":-1})"),
+      session(R"({"mapIndex":-1})"),
       session(R"({"timeStartLucky":9000000000000000000})"),
       session(R"({"dictDecor":{"0":[]}})"),
       session(std::string(100'000, '[')),
