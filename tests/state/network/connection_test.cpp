@@ -237,6 +237,68 @@ TEST_F(Connection, ARecordsNumbersBelowZeroAreTakenAsNoneAndTheRestWhole) {
   EXPECT_EQ(Player().Level, 0);
 }
 
+TEST_F(Connection, AGrantStopsEachCountAtNoneAndAtTheMostAnIntHolds) {
+  constexpr int kMost = INT32_MAX;
+  constexpr int kLeast = INT32_MIN;
+  Models().MaxLife = 5;
+  const struct {
+    int id, before, amount, after;
+  } cases[] = {{1, 0, -1, 0},
+               {1, 3, kLeast, 0},
+               {1, 3, -1, 2},
+               {1, kMost - 1, kMost, kMost},
+               {1, kMost, -1, kMost - 1},
+               {2, 0, kLeast, 0},
+               {2, kMost - 5, 6, kMost},
+               {3, 0, -1, 0},
+               {3, kMost, kMost, kMost},
+               {4, 1, kLeast, 0},
+               {4, 0, kMost, kMost},
+               {5, 0, -1, 0},
+               {5, kMost - 1, 1, kMost},
+               {7, 0, -1, 0},
+               {7, 2, kLeast, 0},
+               {7, 4, kMost, 5},
+               {7, 5, -2, 3}};
+  PlayerPref& player = Player();
+  int* const counts[] = {nullptr,      &player.Coin,      &player.Diamond, &player.Shuffle,
+                         &player.Undo, &player.SuperUndo, nullptr,         &player.Life};
+  for (const auto& grant : cases) {
+    SCOPED_TRACE(fmt::format("id {} from {} by {}", grant.id, grant.before, grant.amount));
+    log::Reset();
+    *counts[grant.id] = grant.before;
+    player.TimeStartRefill = 0;
+    PlayerPref::Save();
+    link.sent.clear();
+    Receive(fmt::format(R"(42["add_item",{{"items":[{},{}]}}])", grant.id, grant.amount));
+    EXPECT_EQ(support::TimesLogged("Dropped"), 0);
+    EXPECT_EQ(*counts[grant.id], grant.after);
+    EXPECT_NE(LastAccount(), "") << "saved and sent";
+    if (grant.id == 7) {
+      EXPECT_EQ(player.TimeStartRefill != 0, grant.after < 5) << "the refill runs below the most";
+    }
+  }
+}
+
+TEST_F(Connection, AGrantOfMoreThan64PairsThatCostASaveIsDroppedWhole) {
+  const auto grant = [this](int saved, int skipped) {
+    std::string items;
+    for (int pair = 0; pair < saved; ++pair) items += "1,1,";
+    for (int pair = 0; pair < skipped; ++pair) items += "8,1,";
+    Player().Coin = 0;
+    PlayerPref::Save();
+    link.sent.clear();
+    log::Reset();
+    Receive(R"(42["add_item",{"items":[)" + items + "8,1]}]");
+    EXPECT_EQ(link.sent.size(), static_cast<std::size_t>(Player().Coin)) << "a save each";
+    return Player().Coin;
+  };
+  EXPECT_EQ(grant(64, 1000), 64);
+  EXPECT_EQ(support::TimesLogged("Dropped"), 0);
+  EXPECT_EQ(grant(65, 0), 0);
+  EXPECT_EQ(support::TimesLogged("Dropped"), 1);
+}
+
 TEST_F(Connection, AClaimGrantsThePrizeOfTheRanksBucketOrSaysWhyNot) {
   Models().WeekScoreRewardModel.rewards = {
       {"2", {}},
@@ -324,8 +386,6 @@ TEST_F(Connection, ABadFrameIsLoggedWithoutItsTokenAndChangesNothing) {
       session(std::string(100'000, '[')),
       session(wide + R"("level":1})"),
       session(R"({"name":")" + std::string(SocketLink::kLargestFrame, 'x') + R"("})"),
-      R"(42["add_item",{"items":[2,5,1,2147483647]}])",
-      R"(42["add_item",{"items":[2,5,7,-1]}])",
       R"(42["add_item",{"items":[2,5,1,"5"]}])",
       R"(42["week_reward",{"rank":0}])"};
   const std::string before = WholeState();
