@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 
 #include "engine/core/log.h"
 #include "platform/analytics/analytics_service.h"
@@ -16,8 +15,10 @@
 namespace pellora::Network::Extension {
 namespace {
 
-/// Each pair costs a save, all within one frame.
-constexpr std::size_t kMostItemPairs = 64;
+/// A granted pair costs a save and an `update_user` within the frame, some 0.4 ms on a desktop, and
+/// a frame of 1 MiB holds 130,000 pairs: most of a minute with the game frozen, and 70 MB of
+/// accounts to send. With the link's 64 frames at a time, this keeps a frame to 4,096 pairs.
+constexpr int kMostGrantedPairs = 64;
 
 void StoreSession(const std::optional<UserInfo>& userInfo, std::optional<std::string> accessToken) {
   RemotePref::Instance().UserInfo = userInfo;
@@ -27,39 +28,30 @@ void StoreSession(const std::optional<UserInfo>& userInfo, std::optional<std::st
 
 bool IsGrantable(int id) { return id >= ItemTypes::ITEM_COIN && id <= ItemTypes::ITEM_LIFE; }
 
-/// Throws unless every count stays one that a player can have, pair after pair.
-void CheckItems(const std::vector<int>& items, const PlayerPref& player) {
-  if (items.size() > 2 * kMostItemPairs) throw JsonError("items: there are too many");
-  std::array<std::int64_t, ItemTypes::ITEM_LIFE + 1> counts{};
-  counts[ItemTypes::ITEM_COIN] = player.Coin;
-  counts[ItemTypes::ITEM_GEM] = player.Diamond;
-  counts[ItemTypes::ITEM_SHUFFLE] = player.Shuffle;
-  counts[ItemTypes::ITEM_UNDO] = player.Undo;
-  counts[ItemTypes::ITEM_SUPER_UNDO] = player.SuperUndo;
-  for (std::size_t i = 0; i < items.size(); i += 2) {
-    const int id = items[i];
-    if (!IsGrantable(id) || id == ItemTypes::ITEM_LEVEL) continue;
-    std::int64_t& count = counts[id];
-    count = (id == ItemTypes::ITEM_LIFE ? 0 : count) + items[i + 1];
-    if (count < 0 || count > INT32_MAX) throw JsonError("items: a number is out of range");
-  }
+/// As much of `amount` as keeps `count` within 0 and the most that it can hold: a removal of more
+/// than there is empties the count, and a grant past the limit fills it.
+int Within(int count, int amount) {
+  const std::int64_t sum = std::int64_t{count} + amount;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX) - count);
 }
 
 void GrantItem(PlayerPref& player, int id, int value) {
   switch (id) {
     case ItemTypes::ITEM_COIN:
-      return player.AddCoin(value);
+      return player.AddCoin(Within(player.Coin, value));
     case ItemTypes::ITEM_GEM:
-      return player.AddDiamond(value);
+      return player.AddDiamond(Within(player.Diamond, value));
     case ItemTypes::ITEM_SHUFFLE:
-      return AddTo(player.Shuffle, value);
+      return AddTo(player.Shuffle, Within(player.Shuffle, value));
     case ItemTypes::ITEM_UNDO:
-      return AddTo(player.Undo, value);
+      return AddTo(player.Undo, Within(player.Undo, value));
     case ItemTypes::ITEM_SUPER_UNDO:
-      return AddTo(player.SuperUndo, value);
+      return AddTo(player.SuperUndo, Within(player.SuperUndo, value));
     case ItemTypes::ITEM_LEVEL:
       return player.SetLevel(value);
     case ItemTypes::ITEM_LIFE:
+      // Lives taken away are lost as in play, which stops at none and starts the refill.
+      if (value < 0) return player.DecreaseLives(SaturatingDifference(0, value));
       return player.IncreaseLives(value);
   }
 }
@@ -121,8 +113,10 @@ void ConnectionManager::OnUserProperty(const SCUserProperty& message) {
 void ConnectionManager::OnAddItem(const SCAddItem& message) {
   if (!message.items || message.items->size() % 2 != 0) return;
   const std::vector<int>& items = *message.items;
+  int granted = 0;
+  for (std::size_t i = 0; i < items.size(); i += 2) granted += IsGrantable(items[i]) ? 1 : 0;
+  if (granted > kMostGrantedPairs) throw JsonError("items: too many to grant at once");
   PlayerPref& player = PlayerPref::Instance();
-  CheckItems(items, player);
   for (std::size_t i = 0; i < items.size(); i += 2) {
     if (!IsGrantable(items[i])) continue;
     GrantItem(player, items[i], items[i + 1]);

@@ -38,10 +38,8 @@ void UserInfo::Members(JsonMembers& json) {
 }
 
 void UserInfo::Check() const {
-  ExpectUpTo(kLargestStep, {mapIndex, currentWinStreak, currentFrogIndex, collectedFrogGiftIndex,
-                            luckyIndex, currGoldenTileQuestIndex});
-  ExpectUpTo(INT32_MAX, {coin, diamond, superUndo, undo, shuffle, rank, frogEventPlayCount,
-                         infinityLifeDuration, currGoldenTile, sequence});
+  ExpectUpTo(kLargestStep, {mapIndex, currentFrogIndex, collectedFrogGiftIndex, luckyIndex,
+                            currGoldenTileQuestIndex});
   ExpectUpTo(kLatestTime, {timeStartWinStreak, timeStartFrogEvent, timeStartLucky,
                            timeStartInfinityLife, timeStartGoldenTileQuest});
 }

@@ -48,8 +48,9 @@ struct UserInfo {
 
   void Members(JsonMembers& json);
 
-  /// Throws `JsonError` when a number is one that no player can have, such as a negative balance.
-  /// Any level will do: `PlayerPref` brings it within bounds.
+  /// Throws `JsonError` when a step or a time lies beyond every ladder, list of buildings or
+  /// calendar. Any level, count, rank or sequence number will do: `PlayerPref` takes a level or a
+  /// count below 0 as 0, since refusing the record for it would lose the rest of the account.
   void Check() const;
 
   bool operator==(const UserInfo&) const = default;

@@ -59,24 +59,25 @@ void PlayerPref::TakeAccount(const UserInfo& user) {
   // A wait carried over to another building would skip that one at the next launch.
   if (CurrentBuidingIndex != user.mapIndex) IsWaitingNewPicture = false;
   CurrentBuidingIndex = user.mapIndex;
+  // A count below 0 is taken as none, and a level below 0 as the first: the game's own never are.
   Level = std::clamp(user.level, 0, kHighestLevel);
-  Coin = user.coin;
-  Diamond = user.diamond;
-  SuperUndo = user.superUndo;
-  Undo = user.undo;
-  Shuffle = user.shuffle;
+  Coin = std::max(user.coin, 0);
+  Diamond = std::max(user.diamond, 0);
+  SuperUndo = std::max(user.superUndo, 0);
+  Undo = std::max(user.undo, 0);
+  Shuffle = std::max(user.shuffle, 0);
   TimeStartWinStreak = user.timeStartWinStreak;
-  CurrentWinStreak = user.currentWinStreak;
+  CurrentWinStreak = std::max(user.currentWinStreak, 0);
   TimeStartFrogEvent = user.timeStartFrogEvent;
   CurrentFrogIndex = user.currentFrogIndex;
-  FrogEventPlayCount = user.frogEventPlayCount;
+  FrogEventPlayCount = std::max(user.frogEventPlayCount, 0);
   CollectedFrogGiftIndex = user.collectedFrogGiftIndex;
   TimeStartLucky = user.timeStartLucky;
   LuckyIndex = user.luckyIndex;
   TimeStartInfinityLife = user.timeStartInfinityLife;
-  InfinityLifeDuration = user.infinityLifeDuration;
+  InfinityLifeDuration = std::max(user.infinityLifeDuration, 0);
   CurrGoldenTileQuestIndex = user.currGoldenTileQuestIndex;
-  CurrGoldenTile = user.currGoldenTile;
+  CurrGoldenTile = std::max(user.currGoldenTile, 0);
   Sequence = user.sequence;
 }
 

@@ -206,13 +206,97 @@ TEST_F(Connection, ALoginThatOnlyLinksTheAccountKeepsTheSavesAroundIt) {
   EXPECT_EQ(Player().Level, 5);
 }
 
-TEST_F(Connection, ANegativeLevelIsTakenAsTheFirst) {
-  Answer("init_session", R"({"level":-5,"coin":7})");
-  EXPECT_EQ(Player().Level, 0);
-  EXPECT_EQ(Player().Coin, 7);
+TEST_F(Connection, ARecordsNumbersBelowZeroAreTakenAsNoneAndTheRestWhole) {
+  const std::string record =
+      R"({"level":-5,"coin":-1,"diamond":-2147483648,"superUndo":-1,"undo":-1,"shuffle":-1,)"
+      R"("currGoldenTile":-1,"frogEventPlayCount":-1,"currentWinStreak":-1,)"
+      R"("infinityLifeDuration":-1,"live":-1,"rank":-1,"sequence":-9,)"
+      R"("mapIndex":2,"luckyIndex":3,"name":"Bo","timeStartLucky":1800000000000})";
+  for (const char* event : {"init_session", "update_user", "social_login", "gift_code"}) {
+    SCOPED_TRACE(event);
+    log::Reset();
+    Remote().UserInfo.reset();
+    Receive(fmt::format(R"(42["{}",{{"userInfo":{}}}])", event, record));
+    EXPECT_EQ(support::TimesLogged("Dropped"), 0);
+    EXPECT_EQ(Remote().UserInfo.value_or(UserInfo()).name, "Bo");
+  }
+  Player().Coin = Player().Undo = 5;
+  Answer("init_session", record);
+  const PlayerPref& player = Player();
+  EXPECT_THAT((std::vector{player.Level, player.Coin, player.Diamond, player.SuperUndo, player.Undo,
+                           player.Shuffle, player.CurrGoldenTile, player.FrogEventPlayCount,
+                           player.CurrentWinStreak, player.InfinityLifeDuration}),
+              testing::Each(0));
+  EXPECT_EQ(player.CurrentBuidingIndex, 2);
+  EXPECT_EQ(player.LuckyIndex, 3);
+  EXPECT_EQ(player.TimeStartLucky, 1'800'000'000'000);
+  EXPECT_EQ(player.Sequence, -8) << "stored as the server numbered it, and sent as the next";
+
   SaveAtLevel(3);
   Receive(R"(42["add_item",{"items":[6,-1]}])");
   EXPECT_EQ(Player().Level, 0);
+}
+
+TEST_F(Connection, AGrantStopsEachCountAtNoneAndAtTheMostAnIntHolds) {
+  constexpr int kMost = INT32_MAX;
+  constexpr int kLeast = INT32_MIN;
+  Models().MaxLife = 5;
+  const struct {
+    int id, before, amount, after;
+  } cases[] = {{1, 0, -1, 0},
+               {1, 3, kLeast, 0},
+               {1, 3, -1, 2},
+               {1, kMost - 1, kMost, kMost},
+               {1, kMost, -1, kMost - 1},
+               {2, 0, kLeast, 0},
+               {2, kMost - 5, 6, kMost},
+               {3, 0, -1, 0},
+               {3, kMost, kMost, kMost},
+               {4, 1, kLeast, 0},
+               {4, 0, kMost, kMost},
+               {5, 0, -1, 0},
+               {5, kMost - 1, 1, kMost},
+               {7, 0, -1, 0},
+               {7, 2, kLeast, 0},
+               {7, 4, kMost, 5},
+               {7, 5, -2, 3}};
+  PlayerPref& player = Player();
+  int* const counts[] = {nullptr,      &player.Coin,      &player.Diamond, &player.Shuffle,
+                         &player.Undo, &player.SuperUndo, nullptr,         &player.Life};
+  for (const auto& grant : cases) {
+    SCOPED_TRACE(fmt::format("id {} from {} by {}", grant.id, grant.before, grant.amount));
+    log::Reset();
+    *counts[grant.id] = grant.before;
+    player.TimeStartRefill = 0;
+    PlayerPref::Save();
+    link.sent.clear();
+    Receive(fmt::format(R"(42["add_item",{{"items":[{},{}]}}])", grant.id, grant.amount));
+    EXPECT_EQ(support::TimesLogged("Dropped"), 0);
+    EXPECT_EQ(*counts[grant.id], grant.after);
+    EXPECT_NE(LastAccount(), "") << "saved and sent";
+    if (grant.id == 7) {
+      EXPECT_EQ(player.TimeStartRefill != 0, grant.after < 5) << "the refill runs below the most";
+    }
+  }
+}
+
+TEST_F(Connection, AGrantOfMoreThan64PairsThatCostASaveIsDroppedWhole) {
+  const auto grant = [this](int saved, int skipped) {
+    std::string items;
+    for (int pair = 0; pair < saved; ++pair) items += "1,1,";
+    for (int pair = 0; pair < skipped; ++pair) items += "8,1,";
+    Player().Coin = 0;
+    PlayerPref::Save();
+    link.sent.clear();
+    log::Reset();
+    Receive(R"(42["add_item",{"items":[)" + items + "8,1]}]");
+    EXPECT_EQ(link.sent.size(), static_cast<std::size_t>(Player().Coin)) << "a save each";
+    return Player().Coin;
+  };
+  EXPECT_EQ(grant(64, 1000), 64);
+  EXPECT_EQ(support::TimesLogged("Dropped"), 0);
+  EXPECT_EQ(grant(65, 0), 0);
+  EXPECT_EQ(support::TimesLogged("Dropped"), 1);
 }
 
 TEST_F(Connection, AClaimGrantsThePrizeOfTheRanksBucketOrSaysWhyNot) {
@@ -296,14 +380,12 @@ TEST_F(Connection, ABadFrameIsLoggedWithoutItsTokenAndChangesNothing) {
       session(R"({"coin":1.5})"),
       session(R"({"coin":2147483648})"),
       session(R"({"coin":1e999})"),
-      session(R"({"coin":-1})"),
+      session(R"({"mapIndex":-1})"),
       session(R"({"timeStartLucky":9000000000000000000})"),
       session(R"({"dictDecor":{"0":[]}})"),
       session(std::string(100'000, '[')),
       session(wide + R"("level":1})"),
       session(R"({"name":")" + std::string(SocketLink::kLargestFrame, 'x') + R"("})"),
-      R"(42["add_item",{"items":[2,5,1,2147483647]}])",
-      R"(42["add_item",{"items":[2,5,7,-1]}])",
       R"(42["add_item",{"items":[2,5,1,"5"]}])",
       R"(42["week_reward",{"rank":0}])"};
   const std::string before = WholeState();
