@@ -195,7 +195,7 @@ TEST_F(LossFlow, GivingUpWarnsThenEndsTheStreakForNoSecondLife) {
   Tap("giveUp");
   Wait(0.5);
   Shot("give_up_streak");
-  EXPECT_EQ(Find("DialogGameOver/bg").opacity, 0) << "one panel is read at a time";
+  EXPECT_EQ(Find("DialogGameOver/bg").OnCanvas().opacity, 1) << "covered, and drawn as before";
   TapThrough("DialogGiveUp/BtnQuit", {kLoseStreak});
   Wait(0.8);
   Shot("give_up_life");

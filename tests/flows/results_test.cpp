@@ -366,8 +366,10 @@ TEST_F(ResultsFlow, AChestIsSavedBeforeItOpensAndAgainWhenDoubled) {
   Wait(1);
   Shot("streak_chest_doubling");
 
+  const int saves = Player().Sequence;
   Tap("btnX2");
   WatchAd();
+  EXPECT_EQ(Player().Sequence - saves, 4) << "one for the ad, and one for each gift";
   EXPECT_FALSE(Shown("btnX2"));
   EXPECT_THAT(Amounts(), ElementsAre("400", "2", "30:00"));
   const PlayerPref saved = SavedPlayer();

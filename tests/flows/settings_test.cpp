@@ -1,4 +1,7 @@
+#include <tuple>
+
 #include "engine/scene/stage.h"
+#include "engine/ui/image.h"
 #include "flows/flow_test.h"
 #include "home/gui_manager.h"
 #include "local_server/local_link.h"
@@ -238,6 +241,22 @@ TEST_F(SettingsFlow, AGiftCodePaysOnce) {
   Tap("DialogGiftCode/btnYes");
   UntilText("You have already used this code");
   ExpectLasting(kLevel, kCoins + 500);
+}
+
+TEST_F(SettingsFlow, TheGiftCodeDimsTheScreenItselfAndLeavesTheSettingsAsTheyWere) {
+  const auto look = [this](const std::string& dialog) {
+    const Image& backdrop = *Find(dialog).Get<Image>();
+    return std::tuple(backdrop.Enabled(), backdrop.color,
+                      Find(dialog + "/content").OnCanvas().opacity);
+  };
+  Open();
+  Wait(0.4);
+  const auto settings = look("DialogSetting");
+  Tap("BtnGiftCode");
+  Wait(0.4);
+  Shot("gift_code_over_settings");
+  EXPECT_EQ(look("DialogSetting"), settings) << "covered, and drawn as before";
+  EXPECT_EQ(look("DialogGiftCode"), settings) << "its own backdrop, as dark";
 }
 
 TEST_F(SettingsFlow, WhatNeedsTheServerSaysWhyItCannotBeDone) {

@@ -1,7 +1,6 @@
 #include "foundation/dialog/base_dialog.h"
 
 #include "engine/scene/stage.h"
-#include "foundation/dialog/stacked_panel.h"
 #include "foundation/dialog/touch_helpers.h"
 #include "foundation/kit/kit.h"
 
@@ -21,7 +20,7 @@ Object& DialogBase::BuildFrame(const kit::DialogOptions& options) {
 }
 
 void DialogBase::UseFrame(Object& panel, Button* closeButton) {
-  panel.Add<StackedPanel>(kit::Backdrop(object()));
+  kit::Backdrop(object());
   content = panel;
   btnClose = closeButton;
 }

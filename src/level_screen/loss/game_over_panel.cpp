@@ -1,7 +1,6 @@
 #include "level_screen/loss/game_over_panel.h"
 
 #include "engine/text/localization.h"
-#include "foundation/dialog/stacked_panel.h"
 #include "foundation/kit/kit.h"
 
 namespace pellora {
@@ -15,8 +14,8 @@ constexpr Color kBackdrop = palette::kDim.WithAlpha(0.82f);
 }  // namespace
 
 void GameOverPanel::Build() {
+  kit::Backdrop(object(), kBackdrop);
   bg = object().AddChild("bg", Stretched());
-  bg->Add<StackedPanel>(kit::Backdrop(object(), kBackdrop));
 
   Object& card = kit::Picture(*bg, "card", "ui/panel", {{0, 130}, {600, 500}}).object();
   picture = kit::Picture(card, "picture", "loss/out_of_space", {.at = {0, 42}});

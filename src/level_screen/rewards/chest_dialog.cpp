@@ -19,8 +19,12 @@ void GrantAgain(const std::vector<RewardInfo>& rewards) {
   auto& player = PlayerPref::Instance();
   player.LastX2WinStreakAd = AppUtils::GetCurrentMilliseconds();
   AddTo(player.X2WinStreakAdCount, 1);
-  for (const RewardInfo& reward : rewards) AppUtils::GrantReward(reward, {.countCollected = true});
   player.Save();
+  for (const RewardInfo& reward : rewards) {
+    AppUtils::GrantReward(reward, {.countCollected = true});
+    // Saved like the rest, so that a doubled infinity life outlives a kill even when it comes last.
+    if (reward.type >= GiftType::Undo && reward.type <= GiftType::Diamond) player.Save();
+  }
 }
 
 }  // namespace
