@@ -220,6 +220,31 @@ TEST_F(ResultsFlow, TheRatePromptWaitsForTheChestsAndEachClaimIsReported) {
               testing::ContainsRegex("claim_chest[^\n]*\"level\":\"3\".*claim_chest"));
 }
 
+TEST_F(ResultsFlow, AChestOfManyRewardsShowsEachAtItsOwnScale) {
+  const auto scales = [this](std::string_view dialog) {
+    Until(std::string(dialog) + "/btnClaim");
+    std::vector<float> scales;
+    for (const auto& item : Get<RewardFanOut>(std::string(dialog) + "/chestRewards").chestRewards) {
+      scales.push_back(item->scale.x);
+    }
+    return scales;
+  };
+
+  Models().CoinChestConfigDataModel = {.giftPeriod = 10, .firstGiftPeriod = 5};
+  Models().ContentChestDataConfig.contentChestBlocks = {
+      {.contentChestBlockSteps = {
+           {.levelCount = 3, .themeId = 1, .tileList = std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9}}}}};
+  Reach(3);
+  EXPECT_THAT(scales("DialogComplete"),
+              ElementsAre(0.8f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f));
+
+  Ui().HideDialogComplete();
+  Ui().ShowOpenChestWithVideo(ChestType::FortuneChest,
+                              std::vector<RewardInfo>(9, {.type = GiftType::Coin, .amount = 5}),
+                              {});
+  EXPECT_THAT(scales("DialogOpenChest"), testing::Each(1.0f));
+}
+
 TEST_F(ResultsFlow, WithEverythingPaintedDiamondsAreWonButNeverShown) {
   Player().IsWaitingNewPicture = true;
   Player().CurrentBuidingIndex = static_cast<int>(Models().BuildingConfigModels.size()) - 1;
