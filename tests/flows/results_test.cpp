@@ -4,7 +4,10 @@
 #include "engine/ui/text.h"
 #include "flows/flow_test.h"
 #include "foundation/constants.h"
+#include "home/collection/collection_page.h"
+#include "home/golden_quest/golden_tile_quest_ui.h"
 #include "home/gui_manager.h"
+#include "home/home_page/home_page.h"
 #include "level_screen/rewards/dialog_chest_reward.h"
 #include "level_screen/rewards/dialog_open_chest.h"
 #include "level_screen/rewards/dialog_reward.h"
@@ -421,6 +424,32 @@ TEST_F(ResultsFlow, TheFrogChestIsNotShownAgainAtHome) {
   Tap("btnClaim");
   EXPECT_FALSE(Shown("DialogOpenPvpChest"));
   EXPECT_FALSE(Ui().CheckIfRewardsAvailable());
+}
+
+TEST_F(ResultsFlow, JourneyPrizesFlyToTheCollectionPageAndGoldenTilesToTheirButton) {
+  const Vec2 page = CollectionPage::Instance->object().WorldPosition();
+  const Vec2 golden = Ui().homePage->goldenTileQuest->btnGolden->object().WorldPosition();
+  const struct {
+    RewardInfo reward;
+    const char* item;
+    Vec2 target;
+  } cases[] = {{{.themeId = 1}, "DialogReward/theme", page},
+               {{.tileId = 3}, "DialogReward/tile", page},
+               {{.type = GiftType::Golden, .amount = 4}, "DialogReward/gift", golden}};
+  for (const auto& [reward, item, target] : cases) {
+    SCOPED_TRACE(item);
+    Ui().ShowReward({reward});
+    Vec2 lastSeen = Until(item).WorldPosition();
+    while (Shown(item)) {
+      lastSeen = Find(item).WorldPosition();
+      Wait(1.0 / 60);
+    }
+    EXPECT_LT(Distance(lastSeen, target), 20);
+    const auto bursts = shown::AllNamed("FxTileCollect");
+    EXPECT_TRUE(std::ranges::any_of(
+        bursts, [&](const Object* fx) { return Distance(fx->WorldPosition(), target) < 0.1f; }));
+    UntilGone("DialogReward");
+  }
 }
 
 TEST_F(ResultsFlow, EveryPresentationEndsAndGivesTheTopBarBack) {
