@@ -7,6 +7,7 @@
 #include "foundation/widgets/toast.h"
 #include "home/bars/navigation_bar.h"
 #include "home/bars/user_info_ui.h"
+#include "home/collection/collection_page.h"
 #include "home/decoration/taviq_page.h"
 #include "home/golden_quest/golden_tile_quest_ui.h"
 #include "home/home_page/home_page.h"
@@ -172,8 +173,8 @@ Vec2 GUIManager::PositionOf(RewardTarget target) const {
   return userInfoUI->object().WorldPosition();
 }
 
-Vec2 GUIManager::CollectionTabPosition() const {
-  return NavigationBar::Instance->ButtonOf(PageIndex::Collection).Icon->WorldPosition();
+Vec2 GUIManager::CollectionPagePosition() const {
+  return CollectionPage::Instance->object().WorldPosition();
 }
 
 }  // namespace pellora

@@ -103,7 +103,7 @@ class GUIManager final : public Component, public LevelUiOwner {
 
   void ShowToast(const std::string& message) override;
   Vec2 PositionOf(RewardTarget target) const override;
-  Vec2 CollectionTabPosition() const override;
+  Vec2 CollectionPagePosition() const override;
   Object& EffectsLayer() const override { return *effectsLayer; }
 
   // Settings and notices

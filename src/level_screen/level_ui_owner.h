@@ -92,8 +92,9 @@ class LevelUiOwner : public UiOwner {
   /// Puts the top bar back in its own place in the drawing order. Harmless when it is there.
   virtual void ReturnTopBar() = 0;
 
-  /// In world space: where new themes and tiles fly.
-  virtual Vec2 CollectionTabPosition() const = 0;
+  /// In world space: where new themes and tiles fly, the collection page, wherever the paged view
+  /// has it now.
+  virtual Vec2 CollectionPagePosition() const = 0;
 
   /// The parent for effects that play in front of every screen.
   virtual Object& EffectsLayer() const = 0;

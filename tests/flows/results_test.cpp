@@ -4,7 +4,10 @@
 #include "engine/ui/text.h"
 #include "flows/flow_test.h"
 #include "foundation/constants.h"
+#include "home/collection/collection_page.h"
+#include "home/golden_quest/golden_tile_quest_ui.h"
 #include "home/gui_manager.h"
+#include "home/home_page/home_page.h"
 #include "level_screen/rewards/dialog_chest_reward.h"
 #include "level_screen/rewards/dialog_open_chest.h"
 #include "level_screen/rewards/dialog_reward.h"
@@ -220,6 +223,31 @@ TEST_F(ResultsFlow, TheRatePromptWaitsForTheChestsAndEachClaimIsReported) {
               testing::ContainsRegex("claim_chest[^\n]*\"level\":\"3\".*claim_chest"));
 }
 
+TEST_F(ResultsFlow, AChestOfManyRewardsShowsEachAtItsOwnScale) {
+  const auto scales = [this](std::string_view dialog) {
+    Until(std::string(dialog) + "/btnClaim");
+    std::vector<float> scales;
+    for (const auto& item : Get<RewardFanOut>(std::string(dialog) + "/chestRewards").chestRewards) {
+      scales.push_back(item->scale.x);
+    }
+    return scales;
+  };
+
+  Models().CoinChestConfigDataModel = {.giftPeriod = 10, .firstGiftPeriod = 5};
+  Models().ContentChestDataConfig.contentChestBlocks = {
+      {.contentChestBlockSteps = {
+           {.levelCount = 3, .themeId = 1, .tileList = std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9}}}}};
+  Reach(3);
+  EXPECT_THAT(scales("DialogComplete"),
+              ElementsAre(0.8f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f));
+
+  Ui().HideDialogComplete();
+  Ui().ShowOpenChestWithVideo(ChestType::FortuneChest,
+                              std::vector<RewardInfo>(9, {.type = GiftType::Coin, .amount = 5}),
+                              {});
+  EXPECT_THAT(scales("DialogOpenChest"), testing::Each(1.0f));
+}
+
 TEST_F(ResultsFlow, WithEverythingPaintedDiamondsAreWonButNeverShown) {
   Player().IsWaitingNewPicture = true;
   Player().CurrentBuidingIndex = static_cast<int>(Models().BuildingConfigModels.size()) - 1;
@@ -398,6 +426,32 @@ TEST_F(ResultsFlow, TheFrogChestIsNotShownAgainAtHome) {
   Tap("btnClaim");
   EXPECT_FALSE(Shown("DialogOpenPvpChest"));
   EXPECT_FALSE(Ui().CheckIfRewardsAvailable());
+}
+
+TEST_F(ResultsFlow, JourneyPrizesFlyToTheCollectionPageAndGoldenTilesToTheirButton) {
+  const Vec2 page = CollectionPage::Instance->object().WorldPosition();
+  const Vec2 golden = Ui().homePage->goldenTileQuest->btnGolden->object().WorldPosition();
+  const struct {
+    RewardInfo reward;
+    const char* item;
+    Vec2 target;
+  } cases[] = {{{.themeId = 1}, "DialogReward/theme", page},
+               {{.tileId = 3}, "DialogReward/tile", page},
+               {{.type = GiftType::Golden, .amount = 4}, "DialogReward/gift", golden}};
+  for (const auto& [reward, item, target] : cases) {
+    SCOPED_TRACE(item);
+    Ui().ShowReward({reward});
+    Vec2 lastSeen = Until(item).WorldPosition();
+    while (Shown(item)) {
+      lastSeen = Find(item).WorldPosition();
+      Wait(1.0 / 60);
+    }
+    EXPECT_LT(Distance(lastSeen, target), 20);
+    const auto bursts = shown::AllNamed("FxTileCollect");
+    EXPECT_TRUE(std::ranges::any_of(
+        bursts, [&](const Object* fx) { return Distance(fx->WorldPosition(), target) < 0.1f; }));
+    UntilGone("DialogReward");
+  }
 }
 
 TEST_F(ResultsFlow, EveryPresentationEndsAndGivesTheTopBarBack) {

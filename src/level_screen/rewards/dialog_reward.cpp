@@ -28,7 +28,7 @@ bool IsGift(const RewardInfo& reward, int giftType) {
 Vec2 TargetOf(const RewardInfo& reward) {
   if (!IsJourneyPrize(reward)) return AppUtils::GetTargetPosition(reward.type);
   const auto* ui = LevelUiOwner::Find();
-  return ui ? ui->CollectionTabPosition() : Vec2{};
+  return ui ? ui->CollectionPagePosition() : Vec2{};
 }
 
 void Land(Vec2 target, float burstScale = 1) {

@@ -1,7 +1,7 @@
 #include "level_screen/rewards/reward_fan_out.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "level_screen/rewards/chest_reward.h"
 #include "level_screen/rewards/journey_reward.h"
@@ -14,20 +14,8 @@ namespace {
 
 constexpr float kThemeScale = 0.8f;
 constexpr float kTileScale = 1.5f;
-/// The width of a journey's tile at `kTileScale`.
-constexpr float kTileRoom = 100;
 constexpr float kBobHeight = 10;
 constexpr float kBobSeconds = 0.8f;
-
-/// Below 1 when rewards that each need `room` would otherwise cover one another.
-float CrowdingScale(const RewardArc& arc, int count, float room) {
-  float scale = 1;
-  for (int i = 1; i < count; ++i) {
-    scale =
-        std::min(scale, Distance(arc.PositionOf(i - 1, count), arc.PositionOf(i, count)) / room);
-  }
-  return scale;
-}
 
 float ScaleOf(const RewardInfo& reward, RewardFanOut::Items items) {
   if (items == RewardFanOut::Items::Gifts) return 1;
@@ -70,8 +58,6 @@ void RewardFanOut::Clear() {
 Routine RewardFanOut::FanOut(std::vector<RewardInfo> rewards, RewardArc arc, Action onArrived,
                              Items items) {
   const int count = static_cast<int>(rewards.size());
-  const float room = items == Items::Gifts ? ChestReward::kSize : kTileRoom;
-  const float crowding = CrowdingScale(arc, count, room);
 
   for (int countAnim = 0; countAnim < count; ++countAnim) {
     const RewardInfo& reward = rewards[countAnim];
@@ -86,7 +72,7 @@ Routine RewardFanOut::FanOut(std::vector<RewardInfo> rewards, RewardArc arc, Act
     reward_effects::PlaySound(AudioManager::SFX_POP);
 
     const Tween flight = Sequence(*item)
-                             .Append(tween::Scale(item, ScaleOf(reward, items) * crowding, seconds))
+                             .Append(tween::Scale(item, ScaleOf(reward, items), seconds))
                              .Join(tween::LocalMove(item, target, seconds));
     co_await flight;
     reward_effects::Burst(object(), item->WorldPosition());
