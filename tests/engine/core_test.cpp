@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
@@ -8,6 +9,22 @@
 #include "engine/core/main_thread.h"
 #include "engine/core/resources.h"
 #include "support/temp_folder.h"
+
+namespace {
+
+/// Counts the times it is formatted.
+struct Counted {
+  int* formatted;
+};
+
+}  // namespace
+
+template <>
+struct fmt::formatter<Counted> : fmt::formatter<int> {
+  auto format(Counted counted, format_context& context) const {
+    return fmt::formatter<int>::format(++*counted.formatted, context);
+  }
+};
 
 namespace engine {
 namespace {
@@ -113,6 +130,7 @@ TEST(Json, RefusesBadDocumentsAndSaysWhere) {
 
 TEST(Log, KeepsDebugEntriesOffTheTerminalAndLetsThemGiveWayFirst) {
   log::Reset();
+  const log::DebugReader reader;
   testing::internal::CaptureStderr();
   log::Warning("early");
   for (int i = 0; i < 1000; ++i) log::Debug("detail {}", i);
@@ -125,6 +143,26 @@ TEST(Log, KeepsDebugEntriesOffTheTerminalAndLetsThemGiveWayFirst) {
   EXPECT_EQ(history.end()[-2].text, "detail 999");
   EXPECT_EQ(history.back().text, "late");
   EXPECT_EQ(log::Count(log::Level::Debug), 1000);
+  log::Reset();
+}
+
+TEST(Log, NeitherFormatsNorKeepsDebugEntriesWhileNothingReadsThem) {
+  log::Reset();
+  int formatted = 0;
+  log::Debug("unread {}", Counted{&formatted});
+  log::Write(log::Level::Debug, "unread");
+  EXPECT_FALSE(log::DebugIsRead());
+  EXPECT_EQ(formatted, 0);
+  EXPECT_EQ(log::Count(log::Level::Debug), 0);
+  {
+    const log::DebugReader console;
+    const log::DebugReader test;
+    log::Debug("read {}", Counted{&formatted});
+  }
+  log::Debug("unread {}", Counted{&formatted});
+  EXPECT_EQ(formatted, 1);
+  ASSERT_EQ(log::History().size(), 1U);
+  EXPECT_EQ(log::History().front().text, "read 1");
   log::Reset();
 }
 

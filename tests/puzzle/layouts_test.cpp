@@ -51,8 +51,13 @@ TEST(LayoutFile, MayHaveWindowsLineEndingsAndLeaveOutTrailingSpace) {
 
 TEST(LayoutFile, IsWrittenToTheLogAsItReadsWithEachTilesCoordinatesWhenABoardIsBuilt) {
   const std::string text = "#\n\n..v\n---\n\n.>";
+  const auto layout = AdvanceBoardLayoutData::Parse(text, "file");
   log::Reset();
-  const Board board(AdvanceBoardLayoutData::Parse(text, "file"), 7, false, 1);
+  const Board unread(layout, 7, false, 1);
+  EXPECT_THAT(log::History(), testing::IsEmpty()) << "nothing reads the log's debug entries";
+
+  const log::DebugReader console;
+  const Board board(layout, 7, false, 1);
   std::vector<std::string> written;
   for (const log::Entry& entry : log::History()) {
     EXPECT_EQ(entry.level, log::Level::Debug) << entry.text;
@@ -61,6 +66,26 @@ TEST(LayoutFile, IsWrittenToTheLogAsItReadsWithEachTilesCoordinatesWhenABoardIsB
   EXPECT_THAT(written,
               testing::ElementsAre("Board layout:\n" + text, "tileData.cordinates: (0, 0)",
                                    "tileData.cordinates: (2, 2)", "tileData.cordinates: (1, 1)"));
+}
+
+std::vector<std::string> TilesOf(const AdvanceBoardLayoutData& layout) {
+  std::vector<std::string> tiles;
+  for (const auto& layer : layout.LayerDatas) {
+    tiles.emplace_back("---");
+    for (const TileData& tile : layer) tiles.push_back(tile.ToString());
+  }
+  return tiles;
+}
+
+TEST(LayoutFile, ReadsBackFromItsTextAsTheSameTiles) {
+  std::vector<std::string> texts = {"#..\r\n...\r\n..v..\r\n....\r\n---\r\n.\r\n.>..\r\n---"};
+  for (const int id : ShippedIds())
+    texts.push_back(*kShipped.ReadText(AdvanceBoardLayoutData::PathOf(id)));
+  for (const std::string& text : texts) {
+    const auto layout = AdvanceBoardLayoutData::Parse(text, "file");
+    EXPECT_EQ(TilesOf(AdvanceBoardLayoutData::Parse(layout.ToString(), "text")), TilesOf(layout))
+        << text;
+  }
 }
 
 TEST(LayoutFile, IsRefusedWithItsNameAndTheReason) {

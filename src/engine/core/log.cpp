@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -21,6 +22,7 @@ struct Journal {
 
 std::mutex mutex;
 Journal journal;
+std::atomic<int> debugReaders = 0;
 
 void Append(Level level, std::string text) {
   const auto index = static_cast<std::size_t>(level);
@@ -36,12 +38,20 @@ void Append(Level level, std::string text) {
 
 }  // namespace
 
+DebugReader::DebugReader() { ++debugReaders; }
+
+DebugReader::~DebugReader() { --debugReaders; }
+
+bool DebugIsRead() { return debugReaders.load(std::memory_order_relaxed) > 0; }
+
 void Write(Level level, std::string text) {
+  if (level == Level::Debug && !DebugIsRead()) return;
   const std::lock_guard lock(mutex);
   Append(level, std::move(text));
 }
 
 void WriteOnce(Level level, std::string text) {
+  if (level == Level::Debug && !DebugIsRead()) return;
   const std::lock_guard lock(mutex);
   if (journal.writtenOnce.insert(text).second) Append(level, std::move(text));
 }

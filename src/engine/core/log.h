@@ -15,11 +15,26 @@ namespace engine::log {
 /// so that a flood of it never pushes out anything more telling.
 enum class Level { Debug, Info, Warning, Error };
 
+/// While one lives, `Debug` entries are kept. The console holds one, and so may a test that reads
+/// them; with none, they are dropped before they are formatted or take the log's lock.
+class DebugReader {
+ public:
+  DebugReader();
+  ~DebugReader();
+  DebugReader(const DebugReader&) = delete;
+  DebugReader& operator=(const DebugReader&) = delete;
+};
+
+/// Whether a `DebugReader` lives: one atomic load, with no lock. Any thread. Ask it before working
+/// out a costly detail for `Debug`.
+bool DebugIsRead();
+
 struct Entry {
   Level level;
   std::string text;
 };
 
+/// Drops a `Debug` entry while nothing reads them.
 void Write(Level level, std::string text);
 
 /// Writes `text` unless that same text was written this way since the last `Reset`.
@@ -36,7 +51,7 @@ void Reset();
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {
-  Write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
+  if (DebugIsRead()) Write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>

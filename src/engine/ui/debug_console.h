@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "engine/core/log.h"
 #include "engine/ui/scroll_view.h"
 
 namespace engine {
 
-/// Shows the log over the game. It is hidden until F12 is pressed, which also hides it again.
+/// Shows the log over the game. It is hidden until F12 is pressed, which also hides it again. While
+/// it lives, the log keeps `Debug` entries.
 class DebugConsole : public Component {
  public:
   /// The name of the object that is shown and hidden.
@@ -24,6 +26,7 @@ class DebugConsole : public Component {
   Handle<Object> panel_;
   Handle<ScrollView> list_;
   std::int64_t entriesShown_ = 0;
+  log::DebugReader debugReader_;
 };
 
 }  // namespace engine

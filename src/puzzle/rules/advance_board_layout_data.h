@@ -31,8 +31,11 @@ struct AdvanceBoardLayoutData {
   /// Throws `LayoutError`.
   static AdvanceBoardLayoutData Load(int id, const ResourceFolder& resources = Resources());
 
-  /// The layers as a file writes them, each row ending with its last tile and the last with no line
-  /// ending. A layout that `Parse` read gives it back as it was.
+  /// The layers as a file writes them, with `\n` between lines and none after the last. A row ends
+  /// at its last tile, so that a row of dots comes out empty, and a layer ends at its last row with
+  /// a tile; coordinates below 0 are shifted up to 0. For a layout that `Parse` read, parsing this
+  /// gives the same layers and tiles in the same order: only the dots and rows that a file may
+  /// leave out are gone, and any `\r`.
   std::string ToString() const;
 
   /// Why layout `id` does not load; nothing when it does. Given a folder, any thread may ask.

@@ -61,7 +61,9 @@ Board::Board(const AdvanceBoardLayoutData& layout, int maxHolderTileCount, bool 
 }
 
 void Board::CopyLayers(const AdvanceBoardLayoutData& layout) {
-  log::Debug("Board layout:\n{}", layout.ToString());
+  // The level tool builds boards by the thousand on every core, where nothing reads these lines.
+  const bool logged = log::DebugIsRead();
+  if (logged) log::Debug("Board layout:\n{}", layout.ToString());
   for (const auto& layer : layout.LayerDatas) totalTile += std::ssize(layer);
   remainTile = totalTile;
   tiles_.reserve(totalTile);
@@ -70,7 +72,7 @@ void Board::CopyLayers(const AdvanceBoardLayoutData& layout) {
     for (const TileData& record : layer) {
       TileData& tile = tiles_.emplace_back(record);
       tile.layer = initLayerCount;
-      log::Debug("tileData.cordinates: ({}, {})", tile.cordinates.x, tile.cordinates.y);
+      if (logged) log::Debug("tileData.cordinates: ({}, {})", tile.cordinates.x, tile.cordinates.y);
       layerDatas.back().push_back(&tile);
       coor2Tiles.back()[tile.cordinates] = &tile;
     }
