@@ -2,12 +2,17 @@
 
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "flows/flow_test.h"
+#include "foundation/constants.h"
+#include "home/frog/frog_step_item.h"
 #include "home/gui_manager.h"
+#include "level_screen/level_gui.h"
+#include "level_screen/rewards/chest_reward.h"
 #include "local_server/local_link.h"
 #include "state/config/config_reader.h"
 #include "state/config/remote_config_manager.h"
@@ -32,11 +37,11 @@ std::vector<int> BalancesOf(const PlayerPref& player) {
           player.GoldReverse, player.CurrGoldenTile, player.InfinityLifeDuration};
 }
 
-class RemoteNumbersFlow;
+class RemoteWalks;
 
 struct Walk {
   const char* name;
-  void (RemoteNumbersFlow::*play)();
+  void (RemoteWalks::*play)();
 };
 
 struct RemoteNumber {
@@ -82,8 +87,8 @@ bool IsTaken(const RemoteNumber& number, std::int64_t value) {
   return support::TimesLogged(refusal) == before;
 }
 
-class RemoteNumbersFlow : public FlowTest,
-                          public testing::WithParamInterface<std::tuple<RemoteNumber, int>> {
+/// What a player does with remote values, each from a launch with `remote` in force.
+class RemoteWalks : public FlowTest {
  protected:
   static constexpr int kLevel = 14;
   static constexpr int kCoins = 300;
@@ -95,10 +100,7 @@ class RemoteNumbersFlow : public FlowTest,
   static RemoteConfigManager& Models() { return RemoteConfigManager::Instance(); }
 
   void LaunchAt(int level, const Preparation& prepare = {}) {
-    const auto& [number, value] = GetParam();
-    Json remote = Json::object();
-    remote[number.key] = Json::parse(RemoteText(number, value));
-    SetRemote(remote.dump());
+    SetRemote(remote);
     LaunchToHome([=](PlayerPref& player) {
       player.Level = level;
       player.Coin = kCoins;
@@ -117,10 +119,15 @@ class RemoteNumbersFlow : public FlowTest,
   /// Goes through a won level's dialogs, claiming every chest, and home.
   void WatchTheWinToHome() {
     for (;;) {
-      Until([this] { return Shown("btnHome") || Shown("btnClaim"); });
+      Until([this] { return Shown("btnHome") || Shown("btnClaim") || Shown("btnUnRate"); });
       Wait(1.3);
-      if (Shown("btnHome")) break;
-      Tap("btnClaim");
+      if (Reachable("btnUnRate")) {
+        Tap("btnUnRate");
+      } else if (Shown("btnHome")) {
+        break;
+      } else {
+        Tap("btnClaim");
+      }
     }
     Tap("btnHome");
     SettleAtHome();
@@ -289,12 +296,15 @@ class RemoteNumbersFlow : public FlowTest,
     WatchTheWinToHome();
   }
 
-  void WinAStreakStep() {
-    LaunchAt(kLevel, [](PlayerPref& player) {
-      player.CurrentWinStreak = 1;
+  void WinAStreakStep() { WinStreakStep(2); }
+
+  /// Wins the level that reaches `step` of the win streak.
+  void WinStreakStep(int step) {
+    LaunchAt(kLevel, [step](PlayerPref& player) {
+      player.CurrentWinStreak = step - 1;
       player.TimeStartWinStreak = AppUtils::GetCurrentMilliseconds();
     });
-    GameController::Instance->CurrentWinStreak = 1;
+    GameController::Instance->CurrentWinStreak = step - 1;
     GUIManager::Instance->ShowGame();
     WinLevel();
     WatchTheWinToHome();
@@ -358,40 +368,61 @@ class RemoteNumbersFlow : public FlowTest,
   }
 
   void StartAFirstRun() {
-    const auto& [number, value] = GetParam();
-    Json remote = Json::object();
-    remote[number.key] = Json::parse(RemoteText(number, value));
-    SetRemote(remote.dump());
+    SetRemote(remote);
     LaunchToHome();
     Wait(1);
   }
+
+  /// No balance is below 0, in play or on disk, and the save brings it all back.
+  void ExpectSound() {
+    const PlayerPref saved = SavedPlayer();
+    for (const PlayerPref* player : {static_cast<const PlayerPref*>(&Player()), &saved}) {
+      for (const int balance : BalancesOf(*player)) EXPECT_GE(balance, 0);
+    }
+    Relaunch();
+    EXPECT_EQ(BalancesOf(Player()), BalancesOf(saved));
+    EXPECT_EQ(Player().Level, saved.Level);
+  }
+
+  /// The content of remote_config.json.
+  std::string remote = "{}";
 };
 
-const Walk kBuyBoosters{"BuyBoosters", &RemoteNumbersFlow::BuyBoosters};
-const Walk kWinTheFirstLevel{"WinTheFirstLevel", &RemoteNumbersFlow::WinTheFirstLevel};
-const Walk kWinTheFirstChest{"WinTheFirstChest", &RemoteNumbersFlow::WinTheFirstChest};
-const Walk kWinALaterChest{"WinALaterChest", &RemoteNumbersFlow::WinALaterChest};
-const Walk kWinALaterLevel{"WinALaterLevel", &RemoteNumbersFlow::WinALaterLevel};
-const Walk kLoseAndPlayOn{"LoseAndPlayOn", &RemoteNumbersFlow::LoseAndPlayOn};
-const Walk kRefillLives{"RefillLives", &RemoteNumbersFlow::RefillLives};
-const Walk kArriveWithGoldenTiles{"ArriveWithGoldenTiles",
-                                  &RemoteNumbersFlow::ArriveWithGoldenTiles};
-const Walk kOpenThePiggyBank{"OpenThePiggyBank", &RemoteNumbersFlow::OpenThePiggyBank};
-const Walk kStartAFirstRun{"StartAFirstRun", &RemoteNumbersFlow::StartAFirstRun};
+class RemoteNumbersFlow : public RemoteWalks,
+                          public testing::WithParamInterface<std::tuple<RemoteNumber, int>> {
+ protected:
+  void SetUp() override {
+    const auto& [number, value] = GetParam();
+    Json values = Json::object();
+    values[number.key] = Json::parse(RemoteText(number, value));
+    remote = values.dump();
+  }
+};
 
-const Walk kBuyABundleInASale{"BuyABundleInASale", &RemoteNumbersFlow::BuyABundleInASale};
-const Walk kWinADailyPuzzle{"WinADailyPuzzle", &RemoteNumbersFlow::WinADailyPuzzle};
-const Walk kUnlockAPastDay{"UnlockAPastDay", &RemoteNumbersFlow::UnlockAPastDay};
-const Walk kShareTheGame{"ShareTheGame", &RemoteNumbersFlow::ShareTheGame};
-const Walk kWatchAnAdForShuffles{"WatchAnAdForShuffles", &RemoteNumbersFlow::WatchAnAdForShuffles};
-const Walk kWatchAnAdForLives{"WatchAnAdForLives", &RemoteNumbersFlow::WatchAnAdForLives};
-const Walk kMultiplyTheWin{"MultiplyTheWin", &RemoteNumbersFlow::MultiplyTheWin};
-const Walk kWinAStreakStep{"WinAStreakStep", &RemoteNumbersFlow::WinAStreakStep};
-const Walk kPayForAMatch{"PayForAMatch", &RemoteNumbersFlow::PayForAMatch};
-const Walk kClimbToTheEnd{"ClimbToTheEnd", &RemoteNumbersFlow::ClimbToTheEnd};
-const Walk kPaintAnItem{"PaintAnItem", &RemoteNumbersFlow::PaintAnItem};
-const Walk kWinALuckyStep{"WinALuckyStep", &RemoteNumbersFlow::WinALuckyStep};
-const Walk kClaimTheWeeklyPrize{"ClaimTheWeeklyPrize", &RemoteNumbersFlow::ClaimTheWeeklyPrize};
+const Walk kBuyBoosters{"BuyBoosters", &RemoteWalks::BuyBoosters};
+const Walk kWinTheFirstLevel{"WinTheFirstLevel", &RemoteWalks::WinTheFirstLevel};
+const Walk kWinTheFirstChest{"WinTheFirstChest", &RemoteWalks::WinTheFirstChest};
+const Walk kWinALaterChest{"WinALaterChest", &RemoteWalks::WinALaterChest};
+const Walk kWinALaterLevel{"WinALaterLevel", &RemoteWalks::WinALaterLevel};
+const Walk kLoseAndPlayOn{"LoseAndPlayOn", &RemoteWalks::LoseAndPlayOn};
+const Walk kRefillLives{"RefillLives", &RemoteWalks::RefillLives};
+const Walk kArriveWithGoldenTiles{"ArriveWithGoldenTiles", &RemoteWalks::ArriveWithGoldenTiles};
+const Walk kOpenThePiggyBank{"OpenThePiggyBank", &RemoteWalks::OpenThePiggyBank};
+const Walk kStartAFirstRun{"StartAFirstRun", &RemoteWalks::StartAFirstRun};
+
+const Walk kBuyABundleInASale{"BuyABundleInASale", &RemoteWalks::BuyABundleInASale};
+const Walk kWinADailyPuzzle{"WinADailyPuzzle", &RemoteWalks::WinADailyPuzzle};
+const Walk kUnlockAPastDay{"UnlockAPastDay", &RemoteWalks::UnlockAPastDay};
+const Walk kShareTheGame{"ShareTheGame", &RemoteWalks::ShareTheGame};
+const Walk kWatchAnAdForShuffles{"WatchAnAdForShuffles", &RemoteWalks::WatchAnAdForShuffles};
+const Walk kWatchAnAdForLives{"WatchAnAdForLives", &RemoteWalks::WatchAnAdForLives};
+const Walk kMultiplyTheWin{"MultiplyTheWin", &RemoteWalks::MultiplyTheWin};
+const Walk kWinAStreakStep{"WinAStreakStep", &RemoteWalks::WinAStreakStep};
+const Walk kPayForAMatch{"PayForAMatch", &RemoteWalks::PayForAMatch};
+const Walk kClimbToTheEnd{"ClimbToTheEnd", &RemoteWalks::ClimbToTheEnd};
+const Walk kPaintAnItem{"PaintAnItem", &RemoteWalks::PaintAnItem};
+const Walk kWinALuckyStep{"WinALuckyStep", &RemoteWalks::WinALuckyStep};
+const Walk kClaimTheWeeklyPrize{"ClaimTheWeeklyPrize", &RemoteWalks::ClaimTheWeeklyPrize};
 
 const RemoteNumber kNumbers[] = {
     {"coin_economy_model", "CoinEconomyModel", "/coeffShufflePrice", kBuyBoosters},
@@ -457,16 +488,9 @@ const RemoteNumber kNumbers[] = {
 
 TEST_P(RemoteNumbersFlow, BreaksNothingWhereItIsUsed) {
   const auto& [number, value] = GetParam();
-  const bool taken = IsTaken(number, value);
+  SCOPED_TRACE(IsTaken(number, value) ? "taken" : "refused");
   (this->*number.walk.play)();
-
-  const PlayerPref saved = SavedPlayer();
-  for (const PlayerPref* player : {static_cast<const PlayerPref*>(&Player()), &saved}) {
-    for (const int balance : BalancesOf(*player)) EXPECT_GE(balance, 0) << "taken: " << taken;
-  }
-  Relaunch();
-  EXPECT_EQ(BalancesOf(Player()), BalancesOf(saved));
-  EXPECT_EQ(Player().Level, saved.Level);
+  ExpectSound();
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<RemoteNumber, int>>& info) {
@@ -483,6 +507,212 @@ INSTANTIATE_TEST_SUITE_P(Table, RemoteNumbersFlow,
                          testing::Combine(testing::ValuesIn(kNumbers),
                                           testing::Values(-1, INT_MIN, INT_MAX)),
                          NameOf);
+
+/// Odd values that break nothing are taken, and each is in force where the game uses it.
+class OddRemoteValuesFlow : public RemoteWalks {
+ protected:
+  /// Puts `values` in force from the next launch, after checking that none is refused.
+  void Use(std::string values) {
+    remote = std::move(values);
+    const int before = support::TimesLogged("The remote value of");
+    ReadConfiguration(ParseTextMap(remote), Assets());
+    EXPECT_EQ(support::TimesLogged("The remote value of"), before) << remote;
+  }
+
+  /// The shipped model of `key` with `value` at each place that `at` names.
+  static std::string Shipped(const char* key, const char* shipped, const char* at, int value) {
+    Json values = Json::object();
+    values[key] = Json::parse(RemoteText({key, shipped, at, {}}, value));
+    return values.dump();
+  }
+
+  /// Today's puzzle, alone in the month, on a small layout of that difficulty.
+  static std::string TodaysPuzzleOf(int difficulty) {
+    return fmt::format(R"("monthly_quest": {{"dailyQuests": [{{"day": 10, "month": 3, "year": 2027,
+        "levelModel": {{"boardModels": [{{"id": 34, "dif": {}}}]}}}}]}})",
+                       difficulty);
+  }
+
+  int KindsOnShow() {
+    return LevelGui::Instance->levelProperty.boardProperties.at(0).uniqTileCount;
+  }
+
+  void EnterTodaysPuzzle() {
+    LaunchAt(8);
+    Tap("TabDaily");
+    UntilGone("HomePage");
+    Tap("DailyPage/btnPlay");
+    UntilPlayable();
+  }
+};
+
+TEST_F(OddRemoteValuesFlow, NoStartingLivesLeaveAFirstRunWithoutALife) {
+  Use(R"({"start_live": 0})");
+  StartAFirstRun();
+  EXPECT_EQ(Player().Life, 0);
+  Tap("HomePage/BtnPlay");
+  Until("DialogMoreLives");
+  Tap("DialogMoreLives/btnClose");
+  ExpectSound();
+}
+
+TEST_F(OddRemoteValuesFlow, APuzzleDealsNoExtraKinds) {
+  Use("{" + TodaysPuzzleOf(5) + R"(, "extra_tile_count": 0})");
+  EnterTodaysPuzzle();
+  EXPECT_EQ(KindsOnShow(), 4) << "6 more with the shipped extra kinds";
+  WinLevel();
+  ExpectSound();
+}
+
+TEST_F(OddRemoteValuesFlow, APuzzleOfADifficultyBelow0DealsAsAtTheLeast) {
+  Use("{" + TodaysPuzzleOf(-5) + "}");
+  EnterTodaysPuzzle();
+  EXPECT_EQ(KindsOnShow(), 6) << "the shipped extra kinds alone";
+  WinLevel();
+  ExpectSound();
+}
+
+TEST_F(OddRemoteValuesFlow, ABoardOfNoKindsIsDealtOneAndANegativeVelocityLandsAtOnce) {
+  Use(Shipped("full_random_levels", "FullRandomLevels",
+              fmt::format("/{}/uniqTileBoardModels/*/uniqTileCount", kLevel).c_str(), 0)
+          .insert(1, R"("tile_velocity": -50, )"));
+  LaunchAt(kLevel);
+  GUIManager::Instance->ShowGame();
+  LevelController& puzzle = UntilPlayable();
+  std::set<int> kinds;
+  for (const TileData* tile : puzzle.TilesOnBoard()) kinds.insert(tile->type);
+  EXPECT_EQ(kinds.size(), 1U);
+
+  TapLosingTiles(1);
+  Wait(0.05);
+  ASSERT_FALSE(puzzle.CurrentBoard()->GetStack(0).empty());
+  EXPECT_EQ(puzzle.CurrentBoard()->GetStack(0).front()->state, TileState::InStack)
+      << "a flight at the shipped velocity takes some 0.3 s";
+  WinLevel();
+  WatchTheWinToHome();
+  ExpectSound();
+}
+
+TEST_F(OddRemoteValuesFlow, WaitsOfOverAMinuteAreWaited) {
+  Use(Shipped("animation_time_model", "AnimationTimeModel", "/home_reward_animation_time", 70)
+          .insert(1, R"("shuffle_config_model": {"enabled": true, "firstLevelToShow": 1,
+              "videoRewardsAmount": 1, "maxPerDay": 5, "delayShowBtnClosePopup": 75}, )"));
+  LaunchAt(kLevel);
+  Tap("TabDaily");
+  UntilGone("HomePage");
+  Player().CollectedDiamond = 2;
+  Tap("TabHome");
+  Until("DialogReward");
+  Wait(65);
+  EXPECT_TRUE(Shown("DialogReward"));
+  UntilGone("DialogReward", 30);
+  SettleAtHome();
+
+  Player().Coin = Player().Shuffle = 0;
+  GUIManager::Instance->ShowGame();
+  UntilPlayable();
+  Tap("btnShuffle");
+  Wait(70);
+  EXPECT_FALSE(Shown("DialogShuffleAds/btnClose"));
+  Until("DialogShuffleAds/btnClose", 10);
+  Tap("DialogShuffleAds/btnClose");
+  ExpectSound();
+}
+
+TEST_F(OddRemoteValuesFlow, ALadderOf300StepsIsBuiltAndAMatchIsSoughtForOverAMinute) {
+  Use(R"({"frog_model": {"enabled": true, "firstLevelToShow": 24, "durationInHour": 48,
+      "length": 300, "minTimeMatching": 61, "maxTimeMatching": 62, "minAITime": 5,
+      "maxAITime": 1, "rewards": [[], [{"type": 4, "amount": 30}]], "costs": [0]}})");
+  OpenTheFrogLadder(0, 0);
+  EXPECT_EQ(Find("FrogEventPanel").GetAllInChildren<FrogStepItem>().size(), 300U);
+  Tap("FrogEventPanel/btnPlay");
+  Wait(60);
+  EXPECT_TRUE(ShowsText("Searching for Opponent"));
+  UntilGone("DialogMatchingPvp", 10);
+  LoseLevel();
+  Tap("giveUp");
+  Tap("DialogQuitGame/BtnQuit");
+  Until("FrogEventPanel");
+  ExpectSound();
+}
+
+TEST_F(OddRemoteValuesFlow, AHugeSaleFactorFillsTheCoinsAndAnOffMultiplierIsNotOffered) {
+  Use(R"({"iap_sale_model": {"SaleDurationAsHours": 2, "SaleStartsNHoursLater": -1,
+          "SalePromotion": 1e30},
+          "timed_reward_model": {"isWinEarningRewardedOn": false,
+          "winEarningRewardedCoeff": -2147483648}})");
+  BuyABundleInASale();
+  EXPECT_EQ(Player().Coin, INT_MAX);
+
+  Player().Coin = kCoins;
+  GUIManager::Instance->ShowGame();
+  WinLevel();
+  Until("btnHome");
+  EXPECT_FALSE(Shown("btnX3"));
+  WatchTheWinToHome();
+  ExpectSound();
+}
+
+TEST_F(OddRemoteValuesFlow, AnEmptySecondListIsNeverReachedWhileItIsOff) {
+  Use(R"({"EnableSecondFullRandomLevels": false, "second_full_random_levels": []})");
+  LaunchAt(kLevel);
+  const int past = static_cast<int>(Player().UniqTileCountLevelModels.size()) + 3;
+  Player().Level = past;
+  GUIManager::Instance->ShowGame();
+  WinLevel();
+  WatchTheWinToHome();
+  EXPECT_EQ(SavedPlayer().Level, past + 1);
+  ExpectSound();
+}
+
+TEST_F(OddRemoteValuesFlow, TheAdjusterTakesTheFirstStepThatALevelReaches) {
+  Use(R"({"uniq_tile_adjuster_config_data_model2": {"uniqTileAdjusterSteps": [
+      {"untilLevel": -1}, {"untilLevel": 99, "decreaseUniqTileBy": 2, "afterNStartDecrease": 1,
+      "maxDecreaseStep": 1}, {"untilLevel": 50}]}})");
+  LaunchAt(kLevel);
+  Player().UniqTileCountLevelModels.at(kLevel) = {.uniqTileBoardModels = {{35, 3}, {420, 8}}};
+  GUIManager::Instance->ShowGame();
+  UntilPlayable();
+  LevelGui::Instance->Restart();
+  LevelGui::Instance->Restart();
+  EXPECT_EQ(LevelGui::Instance->levelProperty.boardProperties.at(1).uniqTileCount, 6);
+  WinLevel();
+  WatchTheWinToHome();
+  ExpectSound();
+}
+
+TEST_F(OddRemoteValuesFlow, AStreakStepOf0IsNeverReachedAndTheLargestIsPaid) {
+  Use(R"({"win_streak_model": {"enabled": true, "firstLevelToShow": 11, "durationInHours": 72,
+      "streakRewards": {"0": [], "4": [{"amount": 9, "type": 5, "giftType": 5}]}}})");
+  LaunchAt(kLevel, [](PlayerPref& player) {
+    player.CurrentWinStreak = 3;
+    player.TimeStartWinStreak = AppUtils::GetCurrentMilliseconds();
+  });
+  GameController::Instance->CurrentWinStreak = 3;
+  GUIManager::Instance->ShowGame();
+  WinLevel();
+  Until("DialogOpenChest/btnClaim");
+  std::vector<std::pair<int, int>> chest;
+  for (const ChestReward* item : Find("DialogOpenChest").GetAllInChildren<ChestReward>()) {
+    chest.emplace_back(item->rewardInfo.type, item->rewardInfo.amount);
+  }
+  EXPECT_EQ(chest, (std::vector<std::pair<int, int>>{{GiftType::Diamond, 9}}));
+  WatchTheWinToHome();
+  ExpectSound();
+}
+
+TEST_F(OddRemoteValuesFlow, NoMonthBarAndNoBuildingsLeaveTheirPagesEmpty) {
+  Use(R"({"daily_quest_config_model": {"first_level_to_show": 8},
+          "building_config_model": []})");
+  WinADailyPuzzle();
+  EXPECT_EQ(SavedPlayer().CurrentDailyCompleted, 3);
+  Tap("TabDecor");
+  Wait(1);
+  EXPECT_FALSE(Shown("btnUpgrade_10_sofa"));
+  Tap("TabHome");
+  SettleAtHome();
+  ExpectSound();
+}
 
 }  // namespace
 }  // namespace pellora

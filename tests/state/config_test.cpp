@@ -210,58 +210,6 @@ TEST_F(RemoteConfig, AnUnusableValueIsLoggedByKeyAndTheOthersStillLoad) {
   }
 }
 
-TEST_F(RemoteConfig, AValueThatBreaksNothingIsTakenHoweverOdd) {
-  const Configuration read = ReadConfiguration(
-      {{"start_live", "0"},
-       {"extra_tile_count", "0"},
-       {"tile_velocity", "-50"},
-       {"diamond_win_earning", "2147483647"},
-       {"coin_economy_model", R"({"coeffUndoPrice": 2147483647})"},
-       {"in_app_purchase", R"({"pack": {"coin": 2147483647}})"},
-       {"animation_time_model", R"({"home_reward_animation_time": 999})"},
-       {"shuffle_config_model", R"({"delayShowBtnClosePopup": 90})"},
-       {"content_chest_data", R"({"contentChestBlocks": [{"contentChestBlockSteps":
-           [{"levelCount": -2147483648}, {"levelCount": 0}]}]})"},
-       {"daily_quest_config_model", "{}"},
-       {"building_config_model", "[]"},
-       {"timed_reward_model", R"({"winEarningRewardedCoeff": -2147483648})"},
-       {"iap_sale_model",
-        R"({"SaleDurationAsHours": 2, "SaleStartsNHoursLater": -1, "SalePromotion": 1e30})"},
-       {"EnableSecondFullRandomLevels", "false"},
-       {"second_full_random_levels", "[]"},
-       {"uniq_tile_adjuster_config_data_model2",
-        R"({"uniqTileAdjusterSteps": [{"untilLevel": -1}, {"untilLevel": 10,
-            "afterNStartDecrease": 2}, {"untilLevel": 10}, {"untilLevel": 4}]})"},
-       {"monthly_quest",
-        R"({"dailyQuests": [{"levelModel": {"boardModels": [{"id": 1, "dif": -5}]}}]})"},
-       {"win_streak_model",
-        R"({"enabled": true, "durationInHours": 1, "streakRewards": {"0": [], "4": []}})"},
-       {"frog_model",
-        R"({"enabled": true, "durationInHour": 1, "length": 300, "minTimeMatching": 61,
-           "maxTimeMatching": 120, "minAITime": 5, "maxAITime": 1, "rewards": [[]], "costs": [0]})"}},
-      Resources());
-  EXPECT_EQ(log::Count(log::Level::Warning), 0);
-  const RemoteConfigManager& manager = read.manager;
-  EXPECT_EQ(std::tie(manager.MaxLife, manager.ExtraTileCount, manager.TileVelocity,
-                     manager.DiamondWinEarning, manager.CoinEconomyModel.UndoPrice),
-            std::tuple(0, 0, -50.f, INT32_MAX, INT32_MAX));
-  ASSERT_NE(manager.InAppPurchaseConfig.Find("pack"), nullptr);
-  EXPECT_EQ(manager.InAppPurchaseConfig.Find("pack")->coin, INT32_MAX);
-  EXPECT_EQ(manager.AnimationTimeModel.animTimeHomeReward, 999);
-  EXPECT_EQ(manager.ShuffleConfigModel.delayShowBtnClosePopup, 90);
-  EXPECT_EQ(manager.ContentChestDataConfig.contentChestBlocks.size(), 1U);
-  EXPECT_TRUE(manager.DailyQuestConfigModel.dailyQuestStepRewards.empty());
-  EXPECT_TRUE(manager.BuildingConfigModels.empty());
-  EXPECT_EQ(manager.TimedRewardModel.winEarningRewardedCoeff, INT32_MIN);
-  EXPECT_EQ(manager.IAPSaleModel.SalePromotion, 1e30f);
-  EXPECT_TRUE(read.secondLevels.empty());
-  EXPECT_EQ(read.adjuster.uniqTileAdjusterSteps.size(), 4U);
-  EXPECT_EQ(read.monthlyQuest.dailyQuests.at(0).levelModel.boardModels.at(0).dif, -5);
-  EXPECT_EQ(manager.WinStreakModel.streakRewards.size(), 2U);
-  EXPECT_EQ(std::tie(manager.FrogEventDataModel.length, manager.FrogEventDataModel.maxTimeMatching),
-            std::tuple(300, 120));
-}
-
 TEST_F(RemoteConfig, AFeatureIsSwitchedOffWithoutItsOtherValues) {
   const std::string off = R"({"enabled": false})";
   const RemoteConfigManager read =
