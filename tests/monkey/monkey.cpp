@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
+#include "app/driver/shown_objects.h"
 #include "engine/core/log.h"
 #include "monkey/chance.h"
 #include "state/config/remote_config_manager.h"
@@ -77,6 +79,17 @@ double Homeward(std::string name) {
     if (name.find(word) != std::string::npos) return 30;
   }
   return 1;
+}
+
+/// The texts shown on the screen that a target's name begins with; nothing when it is gone.
+std::optional<std::string> TextsOfScreenOf(const std::string& target) {
+  const Object* const screen = shown::Named(target.substr(0, target.find('/')));
+  if (!screen) return std::nullopt;
+  std::string texts;
+  for (const Object* object : shown::All()) {
+    if (object->IsWithin(*screen)) texts += shown::TextOn(*object).value_or("");
+  }
+  return texts;
 }
 
 }  // namespace
@@ -176,9 +189,13 @@ void Monkey::FindWayHome() {
     }
     const std::optional<Target> target = PickTarget(random(), appeal);
     Say("homeward: " + (target ? target->name : "nothing to tap"));
-    if (target) ++tried[target->name];
+    const auto before = target ? TextsOfScreenOf(target->name) : std::nullopt;
     Touch(target ? target->point : Anywhere(random()));
     Pass(1);
+    // A tap that turns a page of its screen, as a dialog that warns before it quits does, has not
+    // been tried in vain: the next page may want the same button.
+    const auto after = target ? TextsOfScreenOf(target->name) : std::nullopt;
+    if (target && !(before && after && before != after)) ++tried[target->name];
     if (step % 10 == 9) TapTiles();
     Check();
   }
