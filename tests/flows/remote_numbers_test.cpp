@@ -25,6 +25,7 @@
 // `int`, walked through what the player does with it. Whatever the number, no balance goes below
 // 0, nothing overflows (which the sanitizer build would stop at), and the save loads with all that
 // was won. A number that would break this is refused by its key, and the shipped value is used.
+// Odd values that break nothing are taken, and are shown in force where the game uses them.
 namespace pellora {
 namespace {
 
@@ -39,18 +40,14 @@ std::vector<int> BalancesOf(const PlayerPref& player) {
 
 class RemoteWalks;
 
-struct Walk {
-  const char* name;
-  void (RemoteWalks::*play)();
-};
-
 struct RemoteNumber {
   /// The key, and the shipped model that the number is written into; none for a scalar.
   const char* key;
   const char* shipped;
-  /// Where in the model the number goes.
+  /// Where in the model the number goes; "*" stands for every entry of a list.
   const char* at;
-  Walk walk;
+  /// What the player does with it.
+  void (RemoteWalks::*walk)();
 };
 
 /// The built assets, read before the game runs.
@@ -399,97 +396,83 @@ class RemoteNumbersFlow : public RemoteWalks,
   }
 };
 
-const Walk kBuyBoosters{"BuyBoosters", &RemoteWalks::BuyBoosters};
-const Walk kWinTheFirstLevel{"WinTheFirstLevel", &RemoteWalks::WinTheFirstLevel};
-const Walk kWinTheFirstChest{"WinTheFirstChest", &RemoteWalks::WinTheFirstChest};
-const Walk kWinALaterChest{"WinALaterChest", &RemoteWalks::WinALaterChest};
-const Walk kWinALaterLevel{"WinALaterLevel", &RemoteWalks::WinALaterLevel};
-const Walk kLoseAndPlayOn{"LoseAndPlayOn", &RemoteWalks::LoseAndPlayOn};
-const Walk kRefillLives{"RefillLives", &RemoteWalks::RefillLives};
-const Walk kArriveWithGoldenTiles{"ArriveWithGoldenTiles", &RemoteWalks::ArriveWithGoldenTiles};
-const Walk kOpenThePiggyBank{"OpenThePiggyBank", &RemoteWalks::OpenThePiggyBank};
-const Walk kStartAFirstRun{"StartAFirstRun", &RemoteWalks::StartAFirstRun};
-
-const Walk kBuyABundleInASale{"BuyABundleInASale", &RemoteWalks::BuyABundleInASale};
-const Walk kWinADailyPuzzle{"WinADailyPuzzle", &RemoteWalks::WinADailyPuzzle};
-const Walk kUnlockAPastDay{"UnlockAPastDay", &RemoteWalks::UnlockAPastDay};
-const Walk kShareTheGame{"ShareTheGame", &RemoteWalks::ShareTheGame};
-const Walk kWatchAnAdForShuffles{"WatchAnAdForShuffles", &RemoteWalks::WatchAnAdForShuffles};
-const Walk kWatchAnAdForLives{"WatchAnAdForLives", &RemoteWalks::WatchAnAdForLives};
-const Walk kMultiplyTheWin{"MultiplyTheWin", &RemoteWalks::MultiplyTheWin};
-const Walk kWinAStreakStep{"WinAStreakStep", &RemoteWalks::WinAStreakStep};
-const Walk kPayForAMatch{"PayForAMatch", &RemoteWalks::PayForAMatch};
-const Walk kClimbToTheEnd{"ClimbToTheEnd", &RemoteWalks::ClimbToTheEnd};
-const Walk kPaintAnItem{"PaintAnItem", &RemoteWalks::PaintAnItem};
-const Walk kWinALuckyStep{"WinALuckyStep", &RemoteWalks::WinALuckyStep};
-const Walk kClaimTheWeeklyPrize{"ClaimTheWeeklyPrize", &RemoteWalks::ClaimTheWeeklyPrize};
-
 const RemoteNumber kNumbers[] = {
-    {"coin_economy_model", "CoinEconomyModel", "/coeffShufflePrice", kBuyBoosters},
-    {"coin_economy_model", "CoinEconomyModel", "/coeffUndoPrice", kBuyBoosters},
-    {"coin_economy_model", "CoinEconomyModel", "/coeffSuperUndoPrice", kBuyBoosters},
-    {"coin_economy_model", "CoinEconomyModel", "/coeffWinEarnings", kWinALaterLevel},
-    {"coin_economy_model", "CoinEconomyModel", "/coeffContinuePrice", kLoseAndPlayOn},
-    {"coin_economy_model", "CoinEconomyModel", "/coeffRefillPrices", kRefillLives},
-    {"coin_economy_model", "CoinEconomyModel", "/initialCoinCount", kStartAFirstRun},
-    {"diamond_win_earning", nullptr, "", kWinALaterLevel},
-    {"start_live", nullptr, "", kStartAFirstRun},
-    {"extra_tile_count", nullptr, "", kWinADailyPuzzle},
-    {"coin_chest_config", "CoinChestConfigDataModel", "/firstGiftPeriod", kWinTheFirstLevel},
-    {"coin_chest_config", "CoinChestConfigDataModel", "/firstChestCoin", kWinTheFirstChest},
+    {"coin_economy_model", "CoinEconomyModel", "/coeffShufflePrice", &RemoteWalks::BuyBoosters},
+    {"coin_economy_model", "CoinEconomyModel", "/coeffUndoPrice", &RemoteWalks::BuyBoosters},
+    {"coin_economy_model", "CoinEconomyModel", "/coeffSuperUndoPrice", &RemoteWalks::BuyBoosters},
+    {"coin_economy_model", "CoinEconomyModel", "/coeffWinEarnings", &RemoteWalks::WinALaterLevel},
+    {"coin_economy_model", "CoinEconomyModel", "/coeffContinuePrice", &RemoteWalks::LoseAndPlayOn},
+    {"coin_economy_model", "CoinEconomyModel", "/coeffRefillPrices", &RemoteWalks::RefillLives},
+    {"coin_economy_model", "CoinEconomyModel", "/initialCoinCount", &RemoteWalks::StartAFirstRun},
+    {"coin_economy_model", "CoinEconomyModel", "/DailyQuestWinCoinAmount",
+     &RemoteWalks::WinADailyPuzzle},
+    {"coin_economy_model", "CoinEconomyModel", "/DailyQuestWinLotusAmount",
+     &RemoteWalks::WinADailyPuzzle},
+    {"coin_economy_model", "CoinEconomyModel", "/CoinUnlockDaily", &RemoteWalks::UnlockAPastDay},
+    {"diamond_win_earning", nullptr, "", &RemoteWalks::WinALaterLevel},
+    {"start_live", nullptr, "", &RemoteWalks::StartAFirstRun},
+    {"extra_tile_count", nullptr, "", &RemoteWalks::WinADailyPuzzle},
+    {"coin_chest_config", "CoinChestConfigDataModel", "/firstGiftPeriod",
+     &RemoteWalks::WinTheFirstLevel},
+    {"coin_chest_config", "CoinChestConfigDataModel", "/firstChestCoin",
+     &RemoteWalks::WinTheFirstChest},
     {"coin_chest_config", "CoinChestConfigDataModel", "/firstChestLimitlessLifeDuration",
-     kWinTheFirstChest},
-    {"play_on_model", "PlayOnModel", "/PlayOnStepPrice", kLoseAndPlayOn},
-    {"play_on_model", "PlayOnModel", "/PlayOnMaxPrice", kLoseAndPlayOn},
-    {"play_on_model", "PlayOnModel", "/StartLevelHideContinue", kWinALaterLevel},
+     &RemoteWalks::WinTheFirstChest},
+    {"coin_chest_config", "CoinChestConfigDataModel", "/minimumGiftBoxCoin",
+     &RemoteWalks::WinALaterChest},
+    {"coin_chest_config", "CoinChestConfigDataModel", "/giftPeriod", &RemoteWalks::WinALaterChest},
+    {"play_on_model", "PlayOnModel", "/PlayOnStepPrice", &RemoteWalks::LoseAndPlayOn},
+    {"play_on_model", "PlayOnModel", "/PlayOnMaxPrice", &RemoteWalks::LoseAndPlayOn},
+    {"play_on_model", "PlayOnModel", "/StartLevelHideContinue", &RemoteWalks::WinALaterLevel},
     {"golden_tile_quest", "GoldenTileQuestConfigDataModel",
-     "/goldenTileQuestSteps/0/targetGoldenTileCount", kArriveWithGoldenTiles},
+     "/goldenTileQuestSteps/0/targetGoldenTileCount", &RemoteWalks::ArriveWithGoldenTiles},
     {"golden_tile_quest", "GoldenTileQuestConfigDataModel",
-     "/goldenTileQuestSteps/0/gifts/0/amount", kArriveWithGoldenTiles},
+     "/goldenTileQuestSteps/0/gifts/0/amount", &RemoteWalks::ArriveWithGoldenTiles},
     {"piggy_bank_data_model", "PiggyBankDataModel", "/piggyBankProgressPoints/2/coinAmount",
-     kOpenThePiggyBank},
+     &RemoteWalks::OpenThePiggyBank},
     {"piggy_bank_data_model", "PiggyBankDataModel", "/piggyBankProgressPoints/1/coinAmount",
-     kOpenThePiggyBank},
-    {"decor_tutorial_config_model", "DecorTutorialConfigModel", "/freeDiamond", kStartAFirstRun},
-    {"coin_economy_model", "CoinEconomyModel", "/DailyQuestWinCoinAmount", kWinADailyPuzzle},
-    {"coin_economy_model", "CoinEconomyModel", "/DailyQuestWinLotusAmount", kWinADailyPuzzle},
-    {"coin_economy_model", "CoinEconomyModel", "/CoinUnlockDaily", kUnlockAPastDay},
-    {"coin_chest_config", "CoinChestConfigDataModel", "/minimumGiftBoxCoin", kWinALaterChest},
-    {"coin_chest_config", "CoinChestConfigDataModel", "/giftPeriod", kWinALaterChest},
+     &RemoteWalks::OpenThePiggyBank},
+    {"piggy_bank_data_model", "PiggyBankDataModel", "/eachLevelGainedCoin",
+     &RemoteWalks::WinADailyPuzzle},
+    {"decor_tutorial_config_model", "DecorTutorialConfigModel", "/freeDiamond",
+     &RemoteWalks::StartAFirstRun},
     {"content_chest_data", "ContentChestConfigDataModel",
-     "/contentChestBlocks/*/contentChestBlockSteps/*/levelCount", kWinALaterLevel},
-    {"in_app_purchase", "NewInAppModels", "/starter_bundle/coin", kBuyABundleInASale},
-    {"in_app_purchase", "NewInAppModels", "/starter_bundle/lotus", kBuyABundleInASale},
-    {"in_app_purchase", "NewInAppModels", "/starter_bundle/hint", kBuyABundleInASale},
-    {"in_app_purchase", "NewInAppModels", "/starter_bundle/undo", kBuyABundleInASale},
-    {"in_app_purchase", "NewInAppModels", "/starter_bundle/shuffle", kBuyABundleInASale},
-    {"in_app_purchase", "NewInAppModels", "/starter_bundle/life", kBuyABundleInASale},
-    {"iap_sale_model", "IAPSaleModel", "/SalePromotion", kBuyABundleInASale},
-    {"piggy_bank_data_model", "PiggyBankDataModel", "/eachLevelGainedCoin", kWinADailyPuzzle},
+     "/contentChestBlocks/*/contentChestBlockSteps/*/levelCount", &RemoteWalks::WinALaterLevel},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/coin", &RemoteWalks::BuyABundleInASale},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/lotus", &RemoteWalks::BuyABundleInASale},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/hint", &RemoteWalks::BuyABundleInASale},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/undo", &RemoteWalks::BuyABundleInASale},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/shuffle",
+     &RemoteWalks::BuyABundleInASale},
+    {"in_app_purchase", "NewInAppModels", "/starter_bundle/life", &RemoteWalks::BuyABundleInASale},
+    {"iap_sale_model", "IAPSaleModel", "/SalePromotion", &RemoteWalks::BuyABundleInASale},
     {"daily_quest_config_model", "DailyQuestConfigModel",
-     "/daily_quest_step_rewards/0/rewards/*/amount", kWinADailyPuzzle},
+     "/daily_quest_step_rewards/0/rewards/*/amount", &RemoteWalks::WinADailyPuzzle},
     {"daily_quest_config_model", "DailyQuestConfigModel", "/daily_quest_step_rewards/0/count",
-     kWinADailyPuzzle},
-    {"btn_share_enabled", "ShareFBModel", "/coinPerShare", kShareTheGame},
+     &RemoteWalks::WinADailyPuzzle},
+    {"btn_share_enabled", "ShareFBModel", "/coinPerShare", &RemoteWalks::ShareTheGame},
     {"shuffle_config_model", "ShuffleConfigDataModel", "/videoRewardsAmount",
-     kWatchAnAdForShuffles},
-    {"refill_life_model", "RefillLifeModel", "/amount", kWatchAnAdForLives},
-    {"timed_reward_model", "TimedRewardModel", "/winEarningRewardedCoeff", kMultiplyTheWin},
-    {"win_streak_model", "WinStreakConfigData", "/streakRewards/2/*/amount", kWinAStreakStep},
-    {"frog_model", "FrogEventDataModel", "/costs/*", kPayForAMatch},
-    {"frog_model", "FrogEventDataModel", "/rewards/*/*/amount", kClimbToTheEnd},
-    {"frog_model", "FrogEventDataModel", "/endBonus/amount", kClimbToTheEnd},
+     &RemoteWalks::WatchAnAdForShuffles},
+    {"refill_life_model", "RefillLifeModel", "/amount", &RemoteWalks::WatchAnAdForLives},
+    {"timed_reward_model", "TimedRewardModel", "/winEarningRewardedCoeff",
+     &RemoteWalks::MultiplyTheWin},
+    {"win_streak_model", "WinStreakConfigData", "/streakRewards/2/*/amount",
+     &RemoteWalks::WinAStreakStep},
+    {"frog_model", "FrogEventDataModel", "/costs/*", &RemoteWalks::PayForAMatch},
+    {"frog_model", "FrogEventDataModel", "/rewards/*/*/amount", &RemoteWalks::ClimbToTheEnd},
+    {"frog_model", "FrogEventDataModel", "/endBonus/amount", &RemoteWalks::ClimbToTheEnd},
     {"building_config_model", "NewBuildingConfigModel", "/*/item_details/*/lotus_per_upgrade",
-     kPaintAnItem},
-    {"lucky_win_model", "LuckyWinModel", "/luckyWinChainSteps/*/giftList/*/amount", kWinALuckyStep},
+     &RemoteWalks::PaintAnItem},
+    {"lucky_win_model", "LuckyWinModel", "/luckyWinChainSteps/*/giftList/*/amount",
+     &RemoteWalks::WinALuckyStep},
     {"week_score_reward_model", "WeekScoreRewardModel", "/rewards/1/*/amount",
-     kClaimTheWeeklyPrize},
+     &RemoteWalks::ClaimTheWeeklyPrize},
 };
 
 TEST_P(RemoteNumbersFlow, BreaksNothingWhereItIsUsed) {
   const auto& [number, value] = GetParam();
   SCOPED_TRACE(IsTaken(number, value) ? "taken" : "refused");
-  (this->*number.walk.play)();
+  (this->*number.walk)();
   ExpectSound();
 }
 
@@ -522,7 +505,7 @@ class OddRemoteValuesFlow : public RemoteWalks {
   /// The shipped model of `key` with `value` at each place that `at` names.
   static std::string Shipped(const char* key, const char* shipped, const char* at, int value) {
     Json values = Json::object();
-    values[key] = Json::parse(RemoteText({key, shipped, at, {}}, value));
+    values[key] = Json::parse(RemoteText({key, shipped, at, nullptr}, value));
     return values.dump();
   }
 
