@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <climits>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -130,6 +131,32 @@ class RemoteWalks : public FlowTest {
     SettleAtHome();
   }
 
+  /// Launches at a level from which the daily puzzles are open, and turns to their page.
+  void OpenTheDailyPage(const Preparation& prepare = {}) {
+    LaunchAt(8, prepare);
+    Tap("TabDaily");
+    UntilGone("HomePage");
+  }
+
+  /// Comes back home from another page with what `bring` puts in the home tallies.
+  void ArriveHomeWith(const std::function<void(PlayerPref&)>& bring) {
+    Tap("TabDaily");
+    UntilGone("HomePage");
+    bring(Player());
+    Tap("TabHome");
+  }
+
+  /// Launches at a level with the win streak one short of `step`, and wins it.
+  void WinAtStreakStep(int step) {
+    LaunchAt(kLevel, [step](PlayerPref& player) {
+      player.CurrentWinStreak = step - 1;
+      player.TimeStartWinStreak = AppUtils::GetCurrentMilliseconds();
+    });
+    GameController::Instance->CurrentWinStreak = step - 1;
+    GUIManager::Instance->ShowGame();
+    WinLevel();
+  }
+
   /// Claims and closes whatever an arrival home presents.
   void SettleAtHome() {
     for (int second = 0; !IsAtHome(); ++second) {
@@ -196,10 +223,7 @@ class RemoteWalks : public FlowTest {
       player.CurrGoldenTileQuestIndex = 0;
       player.CurrGoldenTile = 5;
     });
-    Tap("TabDaily");
-    UntilGone("HomePage");
-    Player().CollectedGoldenTile = 3;
-    Tap("TabHome");
+    ArriveHomeWith([](PlayerPref& player) { player.CollectedGoldenTile = 3; });
     SettleAtHome();
   }
 
@@ -208,13 +232,6 @@ class RemoteWalks : public FlowTest {
     if (Shown("DialogGoldReserve")) return;
     Tap("BtnGoldReserve");
     Wait(0.5);
-  }
-
-  void BuyInTheShop() {
-    LaunchAt(kLevel);
-    Tap("btnCoin");
-    Wait(0.5);
-    GUIManager::Instance->ShowDialogIAP();
   }
 
   void BuyABundleInASale() {
@@ -233,9 +250,7 @@ class RemoteWalks : public FlowTest {
   }
 
   void WinADailyPuzzle() {
-    LaunchAt(8, [](PlayerPref& player) { player.CurrentDailyCompleted = 2; });
-    Tap("TabDaily");
-    UntilGone("HomePage");
+    OpenTheDailyPage([](PlayerPref& player) { player.CurrentDailyCompleted = 2; });
     Tap("DailyPage/btnPlay");
     WinLevel();
     Tap("DialogDailyComplete/btnHome");
@@ -246,9 +261,7 @@ class RemoteWalks : public FlowTest {
   }
 
   void UnlockAPastDay() {
-    LaunchAt(8);
-    Tap("TabDaily");
-    UntilGone("HomePage");
+    OpenTheDailyPage();
     Tap("Slot_3");
     Tap("btnPlayCoin");
     CloseShopIfOpen();
@@ -293,17 +306,8 @@ class RemoteWalks : public FlowTest {
     WatchTheWinToHome();
   }
 
-  void WinAStreakStep() { WinStreakStep(2); }
-
-  /// Wins the level that reaches `step` of the win streak.
-  void WinStreakStep(int step) {
-    LaunchAt(kLevel, [step](PlayerPref& player) {
-      player.CurrentWinStreak = step - 1;
-      player.TimeStartWinStreak = AppUtils::GetCurrentMilliseconds();
-    });
-    GameController::Instance->CurrentWinStreak = step - 1;
-    GUIManager::Instance->ShowGame();
-    WinLevel();
+  void WinAStreakStep() {
+    WinAtStreakStep(2);
     WatchTheWinToHome();
   }
 
@@ -503,10 +507,10 @@ class OddRemoteValuesFlow : public RemoteWalks {
   }
 
   /// The shipped model of `key` with `value` at each place that `at` names.
-  static std::string Shipped(const char* key, const char* shipped, const char* at, int value) {
+  static Json Shipped(const char* key, const char* shipped, const char* at, int value) {
     Json values = Json::object();
     values[key] = Json::parse(RemoteText({key, shipped, at, nullptr}, value));
-    return values.dump();
+    return values;
   }
 
   /// Today's puzzle, alone in the month, on a small layout of that difficulty.
@@ -521,9 +525,7 @@ class OddRemoteValuesFlow : public RemoteWalks {
   }
 
   void EnterTodaysPuzzle() {
-    LaunchAt(8);
-    Tap("TabDaily");
-    UntilGone("HomePage");
+    OpenTheDailyPage();
     Tap("DailyPage/btnPlay");
     UntilPlayable();
   }
@@ -556,9 +558,10 @@ TEST_F(OddRemoteValuesFlow, APuzzleOfADifficultyBelow0DealsAsAtTheLeast) {
 }
 
 TEST_F(OddRemoteValuesFlow, ABoardOfNoKindsIsDealtOneAndANegativeVelocityLandsAtOnce) {
-  Use(Shipped("full_random_levels", "FullRandomLevels",
-              fmt::format("/{}/uniqTileBoardModels/*/uniqTileCount", kLevel).c_str(), 0)
-          .insert(1, R"("tile_velocity": -50, )"));
+  Json values = Shipped("full_random_levels", "FullRandomLevels",
+                        fmt::format("/{}/uniqTileBoardModels/*/uniqTileCount", kLevel).c_str(), 0);
+  values["tile_velocity"] = -50;
+  Use(values.dump());
   LaunchAt(kLevel);
   GUIManager::Instance->ShowGame();
   LevelController& puzzle = UntilPlayable();
@@ -577,14 +580,13 @@ TEST_F(OddRemoteValuesFlow, ABoardOfNoKindsIsDealtOneAndANegativeVelocityLandsAt
 }
 
 TEST_F(OddRemoteValuesFlow, WaitsOfOverAMinuteAreWaited) {
-  Use(Shipped("animation_time_model", "AnimationTimeModel", "/home_reward_animation_time", 70)
-          .insert(1, R"("shuffle_config_model": {"enabled": true, "firstLevelToShow": 1,
-              "videoRewardsAmount": 1, "maxPerDay": 5, "delayShowBtnClosePopup": 75}, )"));
+  Json values =
+      Shipped("animation_time_model", "AnimationTimeModel", "/home_reward_animation_time", 70);
+  values["shuffle_config_model"] = Json::parse(R"({"enabled": true, "firstLevelToShow": 1,
+      "videoRewardsAmount": 1, "maxPerDay": 5, "delayShowBtnClosePopup": 75})");
+  Use(values.dump());
   LaunchAt(kLevel);
-  Tap("TabDaily");
-  UntilGone("HomePage");
-  Player().CollectedDiamond = 2;
-  Tap("TabHome");
+  ArriveHomeWith([](PlayerPref& player) { player.CollectedDiamond = 2; });
   Until("DialogReward");
   Wait(65);
   EXPECT_TRUE(Shown("DialogReward"));
@@ -667,13 +669,7 @@ TEST_F(OddRemoteValuesFlow, TheAdjusterTakesTheFirstStepThatALevelReaches) {
 TEST_F(OddRemoteValuesFlow, AStreakStepOf0IsNeverReachedAndTheLargestIsPaid) {
   Use(R"({"win_streak_model": {"enabled": true, "firstLevelToShow": 11, "durationInHours": 72,
       "streakRewards": {"0": [], "4": [{"amount": 9, "type": 5, "giftType": 5}]}}})");
-  LaunchAt(kLevel, [](PlayerPref& player) {
-    player.CurrentWinStreak = 3;
-    player.TimeStartWinStreak = AppUtils::GetCurrentMilliseconds();
-  });
-  GameController::Instance->CurrentWinStreak = 3;
-  GUIManager::Instance->ShowGame();
-  WinLevel();
+  WinAtStreakStep(4);
   Until("DialogOpenChest/btnClaim");
   std::vector<std::pair<int, int>> chest;
   for (const ChestReward* item : Find("DialogOpenChest").GetAllInChildren<ChestReward>()) {
