@@ -40,7 +40,7 @@ const REMOTE = {
     durationInHours: 72,
     streakRewards: { 1: [{ giftType: DIAMOND, amount: CHEST_DIAMONDS }] },
   },
-  play_on_model: { StartLevelHideContinue: 1e9, LevelHideContinueInterval: 1 },
+  play_on_model: { StartLevelHideContinue: 1e9, LevelHideContinueInterval: 1, MoreTimeInSeconds: 60 },
   golden_tile_quest: {
     firstLevelToShow: 1e9,
     levelFrequency: 1,

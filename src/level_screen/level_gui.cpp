@@ -244,8 +244,14 @@ void LevelGui::RunClock() {
   if (!levelController->IsLastTileTaken()) ShowGameOver(GameOverType::OutOfTime);
 }
 
+std::int64_t LevelGui::ClockSeconds(float seconds) {
+  // Clamped before rounding, which has no whole number to give for a float beyond 64 bits.
+  if (!(seconds > 0)) return 0;
+  return std::llrint(std::min(seconds, static_cast<float>(kLongestClockSeconds)));
+}
+
 std::string LevelGui::FormatTime(float seconds) {
-  const auto whole = std::llrint(seconds);
+  const std::int64_t whole = ClockSeconds(seconds);
   return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,7 +77,14 @@ class LevelGui : public Component {
   void Undo();
   void Shuffle();
 
-  /// "02:05". Halves of a second round to the even one.
+  /// The most that a clock shows, "9999:59": a time from remote configuration may be any length.
+  static constexpr std::int64_t kLongestClockSeconds = 9999 * 60 + 59;
+
+  /// The whole seconds that a clock shows for `seconds`, within 0 and `kLongestClockSeconds`.
+  /// Halves of a second round to the even one.
+  static std::int64_t ClockSeconds(float seconds);
+
+  /// "02:05", of `ClockSeconds`.
   static std::string FormatTime(float seconds);
 
   /// Fades in the background of the player's theme.

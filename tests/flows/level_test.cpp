@@ -406,6 +406,8 @@ TEST(ClockTexts, TheLevelClockRoundsHalvesToEvenAndNeverWraps) {
   EXPECT_EQ(LevelGui::FormatTime(59.5f), "01:00");
   EXPECT_EQ(LevelGui::FormatTime(58.5f), "00:58");
   EXPECT_EQ(LevelGui::FormatTime(3725), "62:05");
+  EXPECT_EQ(LevelGui::FormatTime(-1000), "00:00");
+  EXPECT_EQ(LevelGui::FormatTime(1e30f), "9999:59") << "the most that it shows";
 }
 
 TEST(ClockTexts, RemainingTimeShowsItsTwoLargestUnits) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -22,8 +23,9 @@
 #include "state/prefs/player_pref.h"
 #include "support/logged.h"
 
-// Every remote number that feeds a balance, a count or arithmetic, at -1 and at both limits of
-// `int`, walked through what the player does with it. Whatever the number, no balance goes below
+// Every remote number that feeds a balance, a count, a period, a clock or arithmetic, at -1 and at
+// both limits of `int` (and some at fractions and floats beyond them), walked through what the
+// player does with it. Whatever the number, no balance goes below
 // 0, nothing overflows (which the sanitizer build would stop at), and the save loads with all that
 // was won. A number that would break this is refused by its key, and the shipped value is used.
 // Odd values that break nothing are taken, and are shown in force where the game uses them.
@@ -49,6 +51,8 @@ struct RemoteNumber {
   const char* at;
   /// What the player does with it.
   void (RemoteWalks::*walk)();
+  /// Members put into the shipped model before the number, or none.
+  const char* over = nullptr;
 };
 
 /// The built assets, read before the game runs.
@@ -57,8 +61,14 @@ const ResourceFolder& Assets() {
   return assets;
 }
 
+/// A whole number as JSON writes one, and any other as a float.
+Json NumberOf(double value) {
+  const bool whole = value == std::floor(value) && std::abs(value) < 1e18;
+  return whole ? Json(static_cast<std::int64_t>(value)) : Json(value);
+}
+
 /// Writes `value` at `at` under `node`, where a "*" stands for every entry of a list.
-void WriteAt(Json& node, std::string_view at, std::int64_t value) {
+void WriteAt(Json& node, std::string_view at, const Json& value) {
   const std::size_t star = at.find("/*");
   if (star == std::string_view::npos) {
     node[Json::json_pointer(std::string(at))] = value;
@@ -69,16 +79,17 @@ void WriteAt(Json& node, std::string_view at, std::int64_t value) {
 }
 
 /// The shipped model of `number` with the number in it, or the number alone.
-std::string RemoteText(const RemoteNumber& number, std::int64_t value) {
-  if (!number.shipped) return std::to_string(value);
+std::string RemoteText(const RemoteNumber& number, double value) {
+  if (!number.shipped) return NumberOf(value).dump();
   Json model =
       Json::parse(Assets().ReadText(fmt::format("models/{}.json", number.shipped)).value());
-  WriteAt(model, number.at, value);
+  if (number.over) model.merge_patch(Json::parse(number.over));
+  WriteAt(model, number.at, NumberOf(value));
   return model.dump();
 }
 
 /// Whether the game takes the value, as its configuration would read it.
-bool IsTaken(const RemoteNumber& number, std::int64_t value) {
+bool IsTaken(const RemoteNumber& number, double value) {
   const std::string refusal = fmt::format(R"(The remote value of "{}")", number.key);
   const int before = support::TimesLogged(refusal);
   ReadConfiguration({{number.key, RemoteText(number, value)}}, Assets());
@@ -368,6 +379,52 @@ class RemoteWalks : public FlowTest {
     SettleAtHome();
   }
 
+  /// After a clock jump, so that the sale on record began a month ago: some time at home, and in
+  /// the shop with its sale clock.
+  void WaitThroughSales() {
+    LaunchAt(kLevel, [](PlayerPref& player) {
+      player.TimeStartSale = AppUtils::GetCurrentMilliseconds() - 30 * kMsPerDay;
+    });
+    const int saves = Player().Sequence;
+    Wait(10);
+    Tap("btnCoin");
+    Wait(10);
+    EXPECT_LE(Player().Sequence - saves, 20) << "no period ends more often than once a second";
+    Tap("DialogIAP/BtnClose");
+  }
+
+  /// Golden tiles gathered in the quest stay until it ends.
+  void HoldGoldenTiles() {
+    std::int64_t start = 0;
+    LaunchAt(kLevel, [&start](PlayerPref& player) {
+      player.CurrGoldenTileQuestIndex = 0;
+      player.CurrGoldenTile = 4;
+      player.TimeStartGoldenTileQuest = start = AppUtils::GetCurrentMilliseconds();
+    });
+    Wait(0.5);
+    EXPECT_EQ(Player().TimeStartGoldenTileQuest, start);
+    EXPECT_EQ(Player().CurrGoldenTile, 4);
+  }
+
+  /// Runs out of time on a timed level, and buys more.
+  void RunOutOfTimeAndPlayOn() {
+    LaunchAt(kLevel);
+    Models().PlayOnAdsModel.enable = false;
+    UniqTileCountLevelModel& level = Player().UniqTileCountLevelModels.at(kLevel);
+    level.duration = 3;
+    level.isTimer = true;
+    GUIManager::Instance->ShowGame();
+    UntilPlayable();
+    Until("DialogGameOver", 10);
+    Wait(0.7);
+    Tap("playOn");
+    CloseShopIfOpen();
+    Wait(1);
+    const std::string clock = TextOf("timeText");
+    EXPECT_THAT(clock, testing::MatchesRegex("[0-9]{2,4}:[0-5][0-9]"));
+    EXPECT_NE(clock, "00:00") << "the time bought is on the clock";
+  }
+
   void StartAFirstRun() {
     SetRemote(remote);
     LaunchToHome();
@@ -390,7 +447,7 @@ class RemoteWalks : public FlowTest {
 };
 
 class RemoteNumbersFlow : public RemoteWalks,
-                          public testing::WithParamInterface<std::tuple<RemoteNumber, int>> {
+                          public testing::WithParamInterface<std::tuple<RemoteNumber, double>> {
  protected:
   void SetUp() override {
     const auto& [number, value] = GetParam();
@@ -473,6 +530,14 @@ const RemoteNumber kNumbers[] = {
      &RemoteWalks::ClaimTheWeeklyPrize},
 };
 
+/// Periods and times that only a float holds.
+const RemoteNumber kSaleLength{"iap_sale_model", "IAPSaleModel", "/SaleDurationAsHours",
+                               &RemoteWalks::WaitThroughSales, R"({"SaleStartsNHoursLater": 0})"};
+const RemoteNumber kQuestDays{"golden_tile_quest_duration", nullptr, "",
+                              &RemoteWalks::HoldGoldenTiles};
+const RemoteNumber kMoreTime{"play_on_model", "PlayOnModel", "/MoreTimeInSeconds",
+                             &RemoteWalks::RunOutOfTimeAndPlayOn};
+
 TEST_P(RemoteNumbersFlow, BreaksNothingWhereItIsUsed) {
   const auto& [number, value] = GetParam();
   SCOPED_TRACE(IsTaken(number, value) ? "taken" : "refused");
@@ -480,19 +545,33 @@ TEST_P(RemoteNumbersFlow, BreaksNothingWhereItIsUsed) {
   ExpectSound();
 }
 
-std::string NameOf(const testing::TestParamInfo<std::tuple<RemoteNumber, int>>& info) {
+std::string NameOf(const testing::TestParamInfo<std::tuple<RemoteNumber, double>>& info) {
   const auto& [number, value] = info.param;
   std::string name = std::string(number.key) + number.at;
   for (char& letter : name) {
     if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
   }
-  const char* const sign = value == INT_MIN ? "Least" : value == INT_MAX ? "Most" : "MinusOne";
+  const char* const sign = value == INT_MIN   ? "Least"
+                           : value == INT_MAX ? "Most"
+                           : value == -1      ? "MinusOne"
+                           : value == 0       ? "Zero"
+                           : value < 0        ? "Negative"
+                           : value < 1        ? "Fraction"
+                                              : "Huge";
   return fmt::format("{}_{}_{}", name, sign, info.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RemoteNumbersFlow,
                          testing::Combine(testing::ValuesIn(kNumbers),
                                           testing::Values(-1, INT_MIN, INT_MAX)),
+                         NameOf);
+
+/// A period shorter than a frame, no more time or less than none, and more than any clock shows.
+INSTANTIATE_TEST_SUITE_P(Odd, RemoteNumbersFlow,
+                         testing::Values(std::tuple(kSaleLength, 1e-9),
+                                         std::tuple(kQuestDays, 1e-12),
+                                         std::tuple(kMoreTime, -1000.0), std::tuple(kMoreTime, 0.0),
+                                         std::tuple(kMoreTime, 1e30)),
                          NameOf);
 
 /// Odd values that break nothing are taken, and each is in force where the game uses it.

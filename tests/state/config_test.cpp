@@ -197,6 +197,12 @@ TEST_F(RemoteConfig, AnUnusableValueIsLoggedByKeyAndTheOthersStillLoad) {
       {"uniq_tile_adjuster_config_data_model2",
        R"({"uniqTileAdjusterSteps": [{"untilLevel": 9, "afterNStartDecrease": 2},
            {"untilLevel": 10}]})"},
+      {"iap_sale_model",
+       R"({"SaleDurationAsHours": 1e-9, "SaleStartsNHoursLater": 0, "SalePromotion": 1})"},
+      {"iap_sale_model", R"({"SaleDurationAsHours": 1e-9, "SaleStartsNHoursLater": 72})"},
+      {"golden_tile_quest_duration", "1e-12"},
+      {"play_on_model", R"({"LevelHideContinueInterval": 5, "MoreTimeInSeconds": -1000})"},
+      {"play_on_model", R"({"LevelHideContinueInterval": 5, "MoreTimeInSeconds": 0})"},
   };
   for (const auto& [key, value] : unusable) {
     log::Reset();

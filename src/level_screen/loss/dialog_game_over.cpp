@@ -51,7 +51,8 @@ void DialogGameOver::ShowOffer() {
   if (type == GameOverType::OutOfTime) {
     const float seconds = RemoteConfigManager::Instance().PlayOnModel.MoreTimeInSeconds;
     playOnText->SetText(Localize("More Time"));
-    offer->SetText(fmt::format("+{:.0f} {}", seconds, Localize("seconds to finish the level!")));
+    offer->SetText(fmt::format("+{} {}", LevelGui::ClockSeconds(seconds),
+                               Localize("seconds to finish the level!")));
   } else {
     playOnText->SetText(Localize("Play On"));
     offer->SetText(Localize("Take tiles back and keep going!"));

@@ -73,7 +73,7 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
   // A first run starts with this many lives.
   read.Scalar("start_live", manager.MaxLife, 5, check::Amount);
   // The refill divides by it, and below 0 would grant no life yet save in every frame.
-  read.Scalar("time_per_life_seconds", manager.TimePerLifeSeconds, 1800, check::Positive);
+  read.Scalar("time_per_life_seconds", manager.TimePerLifeSeconds, 1800, check::PeriodSeconds);
   read.Scalar("extra_tile_count", manager.ExtraTileCount, 6);
   // A flight takes its distance divided by it; below 0 it takes no time.
   read.Scalar("tile_velocity", manager.TileVelocity, 200, check::NonZero);
@@ -99,9 +99,9 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
              check::Buildings);
   read.Model("play_on_model", manager.PlayOnModel, "PlayOnModel", check::PlayOn);
   read.Model("adjust_model", manager.AdjustModel, "AdjustModel");
-  // A quest period of no length would start again in every frame.
+  // A quest period shorter than a frame would start again, and lose its tiles, in every frame.
   read.Scalar("golden_tile_quest_duration", manager.GoldenTileQuestDurationAsDay, 3,
-              check::Positive);
+              check::PeriodDays);
   read.Scalar("diamond_win_earning", manager.DiamondWinEarning, 1, check::Amount);
   read.Model("interstitial_model", manager.InterstitialModel, "InterstitialModel");
   read.Model("timed_reward_model", manager.TimedRewardModel, "TimedRewardModel",

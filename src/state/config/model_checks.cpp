@@ -47,8 +47,19 @@ void Offer(const InAppPurchaseInfo& offer) {
   Amounts({offer.coin, offer.diamond, offer.superUndo, offer.undo, offer.shuffle, offer.life});
 }
 
-/// A period of no length would end, and start again with a save, in every frame for ever.
-void Period(int hours, std::string_view name) { AtLeast(1, hours, name); }
+/// A period shorter than this could end in the frame that starts it, and so start again, with a
+/// save, in every frame for ever. No real schedule comes near it, and even a slow frame is shorter.
+constexpr double kShortestPeriodSeconds = 1;
+
+void Lasts(double seconds, std::string_view name) {
+  Require(seconds >= kShortestPeriodSeconds,
+          fmt::format("{} must last at least {} s", name, kShortestPeriodSeconds));
+}
+
+constexpr double kSecondsPerHour = 60 * 60;
+
+/// A whole number of hours lasts long enough from 1 on.
+void Period(int hours, std::string_view name) { Lasts(hours * kSecondsPerHour, name); }
 
 bool IsWholeNumber(const std::string& text) {
   int number = 0;
@@ -73,9 +84,9 @@ void Layouts::Require(int id) {
   sound_.push_back(id);
 }
 
-void Positive(const int& value, Layouts&) { Require(value > 0, "it must be above 0"); }
+void PeriodSeconds(const int& seconds, Layouts&) { Lasts(seconds, "it"); }
 
-void Positive(const float& value, Layouts&) { Require(value > 0, "it must be above 0"); }
+void PeriodDays(const float& days, Layouts&) { Lasts(days * 24 * kSecondsPerHour, "it"); }
 
 void NonZero(const float& value, Layouts&) { Require(value != 0, "it must not be 0"); }
 
@@ -174,6 +185,9 @@ void Buildings(const std::vector<BuildingConfig>& buildings, Layouts&) {
 void PlayOn(const PlayOnModel& model, Layouts&) {
   Amounts({model.PlayOnStepPrice, model.PlayOnMaxPrice, model.MoreTimeStepPrice,
            model.MoreTimeMaxPrice});
+  // Playing on after the time ran out pays for this much time. With none left, the clock would
+  // stand at 00:00 and the level would never end on time again.
+  Require(model.MoreTimeInSeconds > 0, "MoreTimeInSeconds must be above 0");
   // The levels that hide Next are counted modulo it.
   if (model.ExitHomeOnGoldenReward) return;
   AtLeast(1, model.LevelHideContinueInterval, "LevelHideContinueInterval");
@@ -204,11 +218,14 @@ void PiggyBank(const PiggyBankDataModel& model, Layouts&) {
 }
 
 void Sale(const IAPSaleModel& model, Layouts&) {
-  // The next sale starts the whole hours of the gap after the end is noticed. One that would be
-  // over by then would end, and be saved, in every frame.
-  const int gap = model.GapHours();
-  Require(gap > 0 || static_cast<float>(gap) + model.SaleDurationAsHours > 0,
-          "a sale must outlast the gap before it when that is not a whole hour or more");
+  // A sale of no length is never open. One that is open at all would end in the frame it opens.
+  const double length = model.SaleDurationAsHours;
+  if (length > 0) Lasts(length * kSecondsPerHour, "a sale");
+  // The next sale starts the whole hours of the gap after the end is noticed, and its end is
+  // noticed when it has lasted its length from there. Sooner than a period could last, it would
+  // end, and be saved, in every frame.
+  Lasts((model.GapHours() + std::max(length, 0.0)) * kSecondsPerHour,
+        "a sale and the gap before it together");
   // Below 0 a bundle bought in a sale would take coins.
   Require(model.SalePromotion >= 0, "SalePromotion must not be negative");
 }

@@ -6,11 +6,11 @@
 #include "state/config/remote_config_manager.h"
 
 /// What the game cannot do without in a remote value, beyond its shape. A value is refused only
-/// where using it would crash, divide by zero, read past the end of a list, end a period in every
-/// frame for ever, take a balance or a count below 0, or break a rule that its feature states;
-/// anything else, however odd, is the configuration's own choice. Each check throws `JsonError`
-/// with the reason. Little is asked of a feature that is switched off, so that `{"enabled": false}`
-/// is enough to do that.
+/// where using it would crash, divide by zero, read past the end of a list, end a period in the
+/// frame that starts it (one shorter than a second), take a balance or a count below 0, or break a
+/// rule that its feature states; anything else, however odd, is the configuration's own choice.
+/// Each check throws `JsonError` with the reason. Little is asked of a feature that is switched
+/// off, so that `{"enabled": false}` is enough to do that.
 namespace pellora::check {
 
 /// Tries each layout once, however many levels name it.
@@ -25,9 +25,10 @@ class Layouts {
   std::vector<int> sound_;
 };
 
-void Positive(const int& value, Layouts&);
-void Positive(const float& value, Layouts&);
 void NonZero(const float& value, Layouts&);
+/// A period that starts again when it ends, long enough not to end in the frame that starts it.
+void PeriodSeconds(const int& seconds, Layouts&);
+void PeriodDays(const float& days, Layouts&);
 
 void Amount(const int& value, Layouts&);
 void Economy(const CoinEconomyModel& model, Layouts&);

@@ -108,7 +108,8 @@ void PlayerPref::OnSaved() {
 
 void PlayerPref::IncreaseLives(int lives) {
   const int maxLife = RemoteConfigManager::Instance().MaxLife;
-  if (IsInfinityLife() || Life == maxLife) return;
+  // A grant never takes lives away: above a lowered maximum, the lives stay until they are spent.
+  if (IsInfinityLife() || Life >= maxLife) return;
   AddTo(Life, lives);
   if (Life >= maxLife) {
     Life = maxLife;

@@ -259,7 +259,10 @@ TEST_F(Connection, AGrantStopsEachCountAtNoneAndAtTheMostAnIntHolds) {
                {7, 0, -1, 0},
                {7, 2, kLeast, 0},
                {7, 4, kMost, 5},
-               {7, 5, -2, 3}};
+               {7, 5, -2, 3},
+               {7, 7, 1, 7},
+               {7, 7, kMost, 7},
+               {7, 7, -1, 6}};
   PlayerPref& player = Player();
   int* const counts[] = {nullptr,      &player.Coin,      &player.Diamond, &player.Shuffle,
                          &player.Undo, &player.SuperUndo, nullptr,         &player.Life};
