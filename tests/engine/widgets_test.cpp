@@ -273,6 +273,7 @@ TEST_F(Widgets, ASidewaysListScrollsToTheLeft) {
 TEST_F(Widgets, GoingToAPageNeverWakesThoseBetween) {
   PagedView& view = AddPages();
   EXPECT_EQ(ActivePages(view), "2");
+  EXPECT_NEAR(view.Page(4).WorldPosition().x, 1440, 0.1) << "asleep, where a swipe would find it";
   view.SetCurrentPage(4);
   view.SetCurrentPage(4);
   view.SetCurrentPage(5);
@@ -281,6 +282,7 @@ TEST_F(Widgets, GoingToAPageNeverWakesThoseBetween) {
   EXPECT_NEAR(view.Page(4).WorldPosition().x - view.Page(2).WorldPosition().x, 720, 0.1);
   Wait(1);
   EXPECT_EQ(ActivePages(view), "4");
+  EXPECT_NEAR(view.Page(1).WorldPosition().x, -2160, 0.1);
 
   view.SetCurrentPage(3);
   view.SetActive(false);

@@ -431,22 +431,29 @@ TEST_F(ResultsFlow, TheFrogChestIsNotShownAgainAtHome) {
 TEST_F(ResultsFlow, JourneyPrizesFlyToTheCollectionPageAndGoldenTilesToTheirButton) {
   const Vec2 page = CollectionPage::Instance->object().WorldPosition();
   const Vec2 golden = Ui().homePage->goldenTileQuest->btnGolden->object().WorldPosition();
+  const Canvas& canvas = Stage::Current().canvas;
   const struct {
     RewardInfo reward;
     const char* item;
     Vec2 target;
-  } cases[] = {{{.themeId = 1}, "DialogReward/theme", page},
-               {{.tileId = 3}, "DialogReward/tile", page},
-               {{.type = GiftType::Golden, .amount = 4}, "DialogReward/gift", golden}};
-  for (const auto& [reward, item, target] : cases) {
+    bool offToTheRight;
+  } cases[] = {{{.themeId = 1}, "DialogReward/theme", page, true},
+               {{.tileId = 3}, "DialogReward/tile", page, true},
+               {{.type = GiftType::Golden, .amount = 4}, "DialogReward/gift", golden, false}};
+  for (const auto& [reward, item, target, offToTheRight] : cases) {
     SCOPED_TRACE(item);
+    // The collection page stands two pages to the right of the home page.
+    EXPECT_EQ(canvas.ToScreen(target).x > canvas.screenSize.x, offToTheRight)
+        << "the target stands at " << canvas.ToScreen(target).x << " px";
     Ui().ShowReward({reward});
-    Vec2 lastSeen = Until(item).WorldPosition();
+    const Vec2 appeared = Until(item).WorldPosition();
+    Vec2 lastSeen = appeared;
     while (Shown(item)) {
       lastSeen = Find(item).WorldPosition();
       Wait(1.0 / 60);
     }
     EXPECT_LT(Distance(lastSeen, target), 20);
+    EXPECT_GT(Distance(lastSeen, appeared), 300) << "it never set off";
     const auto bursts = shown::AllNamed("FxTileCollect");
     EXPECT_TRUE(std::ranges::any_of(
         bursts, [&](const Object* fx) { return Distance(fx->WorldPosition(), target) < 0.1f; }));

@@ -32,6 +32,7 @@ Object& PagedView::AddPage(std::string name) {
   Object& page = object().AddChild(std::move(name), Stretched());
   page.clipsChildren = true;
   pages_.push_back(page);
+  page.anchors = AnchorsOf(PageCount());
   page.SetActive(PageCount() == current_);
   return page;
 }
@@ -97,16 +98,21 @@ void PagedView::OnDisable() {
   PlacePages();
 }
 
+bool PagedView::FillsGap(int page) const { return page == beside_ && shift_ != 0; }
+
+Anchors PagedView::AnchorsOf(int page) const {
+  // The page that fills the gap is beside the current one even when a turn passes over others.
+  const float left =
+      FillsGap(page) ? shift_ - SideOf(shift_) : static_cast<float>(page - current_) + shift_;
+  return {{left, 0}, {left + 1, 1}};
+}
+
 void PagedView::PlacePages() {
   for (int number = 1; number <= PageCount(); ++number) {
     Object* const page = pages_[number - 1].Get();
     if (!page) continue;
-    const bool fillsGap = number == beside_ && shift_ != 0;
-    float left = 0;
-    if (number == current_) left = shift_;
-    if (fillsGap) left = shift_ - SideOf(shift_);
-    page->anchors = {{left, 0}, {left + 1, 1}};
-    const bool inView = number == current_ || fillsGap;
+    page->anchors = AnchorsOf(number);
+    const bool inView = number == current_ || FillsGap(number);
     if (page->ActiveSelf() != inView) page->SetActive(inView);
   }
 }

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// Shows one of several pages, counted from 1, in its rectangle. Only the current page is active,
-/// and one other while it slides out or is pulled in; pages in between are never woken.
+/// Shows one of several pages, counted from 1, in its rectangle. The pages stand side by side in
+/// order, so a page out of view is still where a swipe would bring it from. Only the current page
+/// is active, and one other while it slides out or is pulled in; pages in between are never woken.
 class PagedView : public Component, public DragHandler {
  public:
   /// Starts on `defaultPage`, once that has been added.
@@ -42,6 +43,8 @@ class PagedView : public Component, public DragHandler {
   void OnDisable() override;
 
   bool Exists(int page) const { return page >= 1 && page <= PageCount(); }
+  bool FillsGap(int page) const;
+  Anchors AnchorsOf(int page) const;
   void PlacePages();
 
   std::vector<Handle<Object>> pages_;
