@@ -11,6 +11,7 @@
 #include "engine/core/resources.h"
 #include "flows/flow_test.h"
 #include "foundation/constants.h"
+#include "foundation/extensions/resource_extension.h"
 #include "home/frog/frog_step_item.h"
 #include "home/gui_manager.h"
 #include "level_screen/level_gui.h"
@@ -23,12 +24,13 @@
 #include "state/prefs/player_pref.h"
 #include "support/logged.h"
 
-// Every remote number that feeds a balance, a count, a period, a clock or arithmetic, at -1 and at
-// both limits of `int` (and some at fractions and floats beyond them), walked through what the
-// player does with it. Whatever the number, no balance goes below
-// 0, nothing overflows (which the sanitizer build would stop at), and the save loads with all that
-// was won. A number that would break this is refused by its key, and the shipped value is used.
-// Odd values that break nothing are taken, and are shown in force where the game uses them.
+// Every remote number that feeds a balance, a count, a period, a clock or arithmetic, or names a
+// picture, at -1 and at both limits of `int` (and some at fractions and floats beyond them), walked
+// through what the player does with it. Whatever the number, no balance goes below 0, nothing
+// overflows (which the sanitizer build would stop at), what is dealt or won has its pictures, and
+// the save loads with all that was won. A number that would break this is refused by its key, and
+// the shipped value is used. Odd values that break nothing are taken, and are shown in force where
+// the game uses them.
 namespace pellora {
 namespace {
 
@@ -105,6 +107,8 @@ class RemoteWalks : public FlowTest {
   /// Levels whose win opens the shipped level chest: its first, and a later one.
   static constexpr int kFirstChestLevel = 3;
   static constexpr int kLaterChestLevel = 13;
+  /// A level whose win ends a step of the shipped journey, and so grants its theme.
+  static constexpr int kJourneyStepLevel = 9;
 
   static RemoteConfigManager& Models() { return RemoteConfigManager::Instance(); }
 
@@ -209,6 +213,25 @@ class RemoteWalks : public FlowTest {
   void WinTheFirstChest() { WinALevel(kFirstChestLevel); }
   void WinALaterChest() { WinALevel(kLaterChestLevel); }
   void WinALaterLevel() { WinALevel(kLevel); }
+
+  /// Plays a level dealt from the journey's tile kinds, each of which shows a face.
+  void PlayTheJourneysKinds() {
+    LaunchAt(kLevel);
+    GUIManager::Instance->ShowGame();
+    std::set<int> kinds;
+    for (const TileData* tile : UntilPlayable().TilesOnBoard()) kinds.insert(tile->type);
+    for (const int kind : kinds) EXPECT_TRUE(ResourceExtension::GetTile(kind)) << kind;
+    WinLevel();
+    WatchTheWinToHome();
+  }
+
+  /// Wins a journey step, whose theme becomes the player's choice and must have its pictures.
+  void WinAJourneyStep() {
+    WinALevel(kJourneyStepLevel);
+    const int theme = SavedPlayer().SelectedThemeId;
+    EXPECT_TRUE(ResourceExtension::GetTheme(theme)) << theme;
+    EXPECT_TRUE(ResourceExtension::GetThemeBlur(theme)) << theme;
+  }
 
   void LoseAndPlayOn() {
     LaunchAt(kLevel);
@@ -499,6 +522,11 @@ const RemoteNumber kNumbers[] = {
      &RemoteWalks::StartAFirstRun},
     {"content_chest_data", "ContentChestConfigDataModel",
      "/contentChestBlocks/*/contentChestBlockSteps/*/levelCount", &RemoteWalks::WinALaterLevel},
+    {"content_chest_data", "ContentChestConfigDataModel",
+     "/contentChestBlocks/*/contentChestBlockSteps/*/tileList/*",
+     &RemoteWalks::PlayTheJourneysKinds},
+    {"content_chest_data", "ContentChestConfigDataModel",
+     "/contentChestBlocks/*/contentChestBlockSteps/*/themeId", &RemoteWalks::WinAJourneyStep},
     {"in_app_purchase", "NewInAppModels", "/starter_bundle/coin", &RemoteWalks::BuyABundleInASale},
     {"in_app_purchase", "NewInAppModels", "/starter_bundle/lotus", &RemoteWalks::BuyABundleInASale},
     {"in_app_purchase", "NewInAppModels", "/starter_bundle/hint", &RemoteWalks::BuyABundleInASale},

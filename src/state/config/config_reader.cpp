@@ -82,7 +82,8 @@ Configuration ReadConfiguration(const TextMap& remote, const ResourceFolder& res
   read.Model("golden_tile_quest", manager.GoldenTileQuestConfig, "GoldenTileQuestConfigDataModel",
              check::GoldenQuest);
   read.Model("in_app_purchase", manager.InAppPurchaseConfig, "NewInAppModels", check::Offers);
-  read.Model("content_chest_data", manager.ContentChestDataConfig, "ContentChestConfigDataModel");
+  read.Model("content_chest_data", manager.ContentChestDataConfig, "ContentChestConfigDataModel",
+             check::Journey);
   read.Model("coin_economy_model", manager.CoinEconomyModel, "CoinEconomyModel", check::Economy);
   read.Model("decor_tutorial_config_model", manager.DecorTutorialConfigModel,
              "DecorTutorialConfigModel", check::DecorTutorial);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/json.h"
+#include "engine/rig/rig_definition.h"
 #include "puzzle/rules/advance_board_layout_data.h"
 
 namespace pellora::check {
@@ -68,6 +69,33 @@ bool IsWholeNumber(const std::string& text) {
   return failure == std::errc() && stop == end;
 }
 
+/// Where the asset build lists its sprites, which the game's sprite catalog reads.
+constexpr std::string_view kSpriteManifest = "sprites.json";
+
+std::string ReadAsset(const ResourceFolder& resources, const std::string& path) {
+  std::optional<std::string> text = resources.ReadText(path);
+  if (!text) throw JsonError(fmt::format("{} is missing from the built assets", path));
+  return std::move(*text);
+}
+
+/// A journey's theme shows on the collection page and when it is won, and the win makes it the
+/// player's choice, which every level and chest reward then draws blurred behind it.
+void Theme(int id, Layouts& layouts) {
+  layouts.RequireSprite(fmt::format("Themes/theme_{}", id));
+  layouts.RequireSprite(fmt::format("Bg/bg_{}", id));
+  layouts.RequireSkin("rigs/theme", fmt::format("theme_{}", id));
+}
+
+/// A journey's tile kind is dealt in the levels from its step on, where it may be the golden kind
+/// and lose its gold part by part.
+void TileKind(int id, Layouts& layouts) {
+  constexpr int kGoldParts = 4;
+  layouts.RequireSprite(fmt::format("Tiles/tile_{}", id));
+  for (int part = 0; part < kGoldParts; ++part) {
+    layouts.RequireSprite(fmt::format("Tiles/Gold/tile_{}_{}", id, part));
+  }
+}
+
 /// A level is laid out from its first board, and every board from its layout.
 void Level(const UniqTileCountLevelModel& level, Layouts& layouts) {
   HasAtLeast(1, level.uniqTileBoardModels, "uniqTileBoardModels");
@@ -82,6 +110,32 @@ void Layouts::Require(int id) {
     throw JsonError(*problem);
   }
   sound_.push_back(id);
+}
+
+void Layouts::RequireSprite(const std::string& path) {
+  if (!sprites_) {
+    std::set<std::string, std::less<>> names;
+    json::Parse(ReadAsset(resources_, std::string(kSpriteManifest)), [&](const Json& manifest) {
+      json::WithMember(manifest, "sprites", [&](const Json& sprites) {
+        json::ForEachMember(sprites,
+                            [&](const std::string& name, const Json&) { names.insert(name); });
+      });
+    });
+    sprites_ = std::move(names);
+  }
+  if (!sprites_->contains(path)) throw JsonError(fmt::format("there is no sprite {}", path));
+}
+
+void Layouts::RequireSkin(const std::string& rig, const std::string& skin) {
+  auto known = skins_.find(rig);
+  if (known == skins_.end()) {
+    std::set<std::string, std::less<>> names;
+    for (const auto& entry : RigDefinition::Parse(ReadAsset(resources_, rig + ".json")).skins) {
+      names.insert(entry.first);
+    }
+    known = skins_.emplace(rig, std::move(names)).first;
+  }
+  if (!known->second.contains(skin)) throw JsonError(fmt::format("{} has no skin {}", rig, skin));
 }
 
 void PeriodSeconds(const int& seconds, Layouts&) { Lasts(seconds, "it"); }
@@ -116,6 +170,16 @@ void Sharing(const ShareFBModel& model, Layouts&) { Amounts({model.coinPerShare}
 
 void MonthBar(const DailyQuestConfigModel& model, Layouts&) {
   for (const auto& step : model.dailyQuestStepRewards) Gifts(step.rewards);
+}
+
+void Journey(const ContentChestData& model, Layouts& layouts) {
+  for (const auto& block : model.contentChestBlocks) {
+    for (const auto& step : block.contentChestBlockSteps) {
+      Theme(step.themeId, layouts);
+      if (!step.tileList) continue;
+      for (const int kind : *step.tileList) TileKind(kind, layouts);
+    }
+  }
 }
 
 void FirstLevels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts) {

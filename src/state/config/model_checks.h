@@ -1,5 +1,10 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/resources.h"
@@ -7,22 +12,28 @@
 
 /// What the game cannot do without in a remote value, beyond its shape. A value is refused only
 /// where using it would crash, divide by zero, read past the end of a list, end a period in the
-/// frame that starts it (one shorter than a second), take a balance or a count below 0, or break a
-/// rule that its feature states; anything else, however odd, is the configuration's own choice.
-/// Each check throws `JsonError` with the reason. Little is asked of a feature that is switched
-/// off, so that `{"enabled": false}` is enough to do that.
+/// frame that starts it (one shorter than a second), take a balance or a count below 0, deal or
+/// grant what the built assets have no picture of, or break a rule that its feature states;
+/// anything else, however odd, is the configuration's own choice. Each check throws `JsonError`
+/// with the reason. Little is asked of a feature that is switched off, so that `{"enabled": false}`
+/// is enough to do that.
 namespace pellora::check {
 
-/// Tries each layout once, however many levels name it.
+/// Tries each layout once, however many levels name it. Also reads, once and only when asked, the
+/// names of the built sprites and of the skins of the rigs, for the values that name a picture.
 class Layouts {
  public:
   explicit Layouts(const ResourceFolder& resources) : resources_(resources) {}
 
   void Require(int id);
+  void RequireSprite(const std::string& path);
+  void RequireSkin(const std::string& rig, const std::string& skin);
 
  private:
   const ResourceFolder& resources_;
   std::vector<int> sound_;
+  std::optional<std::set<std::string, std::less<>>> sprites_;
+  std::map<std::string, std::set<std::string, std::less<>>, std::less<>> skins_;
 };
 
 void NonZero(const float& value, Layouts&);
@@ -38,6 +49,7 @@ void LivesForAd(const RefillLifeModel& model, Layouts&);
 void ShufflesForAd(const ShuffleConfigModel& model, Layouts&);
 void Sharing(const ShareFBModel& model, Layouts&);
 void MonthBar(const DailyQuestConfigModel& model, Layouts&);
+void Journey(const ContentChestData& model, Layouts& layouts);
 
 void FirstLevels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts);
 void Levels(const std::vector<UniqTileCountLevelModel>& levels, Layouts& layouts);
