@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kManifest = "sprites.json";
 constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 constexpr Vec2 kWhiteSpriteSize{100, 100};
 
@@ -43,15 +42,15 @@ struct SpriteRecord {
 class SpriteCatalog {
  public:
   SpriteCatalog() {
-    const auto text = Resources().ReadText(kManifest);
+    const auto text = Resources().ReadText(kSpriteManifest);
     if (!text) {
-      log::Error("{} is missing from {}", kManifest, Resources().Root());
+      log::Error("{} is missing from {}", kSpriteManifest, Resources().Root());
       return;
     }
     try {
       json::Parse(*text, [this](const Json& manifest) { Read(manifest); });
     } catch (const JsonError& error) {
-      log::Error("{} is broken: {}", kManifest, error.what());
+      log::Error("{} is broken: {}", kSpriteManifest, error.what());
     }
   }
 
@@ -90,7 +89,7 @@ class SpriteCatalog {
     const auto& [page, rect, size, border, core] = record;
     if (page < 0 || page >= std::ssize(pages_) || rect.size() != 4 || size.size() != 2 ||
         border.size() != 4 || core.size() != 4) {
-      log::Error("The sprite {} is broken in {}", path, kManifest);
+      log::Error("The sprite {} is broken in {}", path, kSpriteManifest);
       return;
     }
     const auto& texture = pages_[page];

@@ -42,6 +42,9 @@ class Sprite {
 };
 
 /// The sprite at the resource `path`, or an empty one.
+/// Where the asset build lists its sprites, by path.
+inline constexpr std::string_view kSpriteManifest = "sprites.json";
+
 Sprite FindSprite(std::string_view path);
 
 /// As `FindSprite`, for a sprite that should be there: a missing one is logged, once.

@@ -41,20 +41,31 @@ Sprite Cached(std::unordered_map<Key, Sprite>& cache, const std::type_identity_t
 
 }  // namespace
 
-Sprite GetTile(int tileId) { return Cached(Cache().dictTile, tileId, "Tiles/tile_{}", tileId); }
+std::string TilePath(int tileId) { return fmt::format("Tiles/tile_{}", tileId); }
+
+std::string GoldenTilePath(int tileId, int part) {
+  return fmt::format("Tiles/Gold/tile_{}_{}", tileId, part);
+}
+
+std::string ThemePath(int themeId) { return fmt::format("Themes/theme_{}", themeId); }
+
+std::string ThemeBlurPath(int themeId) { return fmt::format("Bg/bg_{}", themeId); }
+
+std::string ThemeSkin(int themeId) { return fmt::format("theme_{}", themeId); }
+
+Sprite GetTile(int tileId) { return Cached(Cache().dictTile, tileId, "{}", TilePath(tileId)); }
 
 Sprite GetGoldenTile(int tileId, int part) {
-  constexpr std::int64_t kParts = 4;
-  return Cached(Cache().dictGoldenTile, tileId * kParts + part, "Tiles/Gold/tile_{}_{}", tileId,
-                part);
+  return Cached(Cache().dictGoldenTile, std::int64_t{tileId} * kGoldenParts + part, "{}",
+                GoldenTilePath(tileId, part));
 }
 
 Sprite GetTheme(int themeId) {
-  return Cached(Cache().dictTheme, themeId, "Themes/theme_{}", themeId);
+  return Cached(Cache().dictTheme, themeId, "{}", ThemePath(themeId));
 }
 
 Sprite GetThemeBlur(int themeId) {
-  return Cached(Cache().dictThemeBlur, themeId, "Bg/bg_{}", themeId);
+  return Cached(Cache().dictThemeBlur, themeId, "{}", ThemeBlurPath(themeId));
 }
 
 Sprite GetGift(int giftType) {

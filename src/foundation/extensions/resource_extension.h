@@ -9,6 +9,19 @@
 /// found is remembered for as long as the application runs.
 namespace pellora::ResourceExtension {
 
+/// The parts of a golden tile's gold.
+inline constexpr int kGoldenParts = 4;
+
+/// The rig that shows a theme won, with the skin `ThemeSkin` of its id.
+inline constexpr const char* kThemeRig = "rigs/theme";
+
+// The names of the pictures behind the ids.
+std::string TilePath(int tileId);
+std::string GoldenTilePath(int tileId, int part);
+std::string ThemePath(int themeId);
+std::string ThemeBlurPath(int themeId);
+std::string ThemeSkin(int themeId);
+
 Sprite GetTile(int tileId);
 
 /// The gold of a tile that has lost `part` of its four parts.

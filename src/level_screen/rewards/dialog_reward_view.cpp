@@ -25,7 +25,7 @@ void DialogReward::Build() {
 Object& DialogReward::AddTheme(int themeId) {
   Object& item = object().AddChild("theme", {.size = {135, 180}});
   if (ResourceExtension::GetTheme(themeId)) {
-    item.Add<Rig>("rigs/theme").SetSkin(fmt::format("theme_{}", themeId));
+    item.Add<Rig>(ResourceExtension::kThemeRig).SetSkin(ResourceExtension::ThemeSkin(themeId));
   }
   return item;
 }

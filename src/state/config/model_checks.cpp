@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "engine/core/json.h"
+#include "engine/gfx/sprite.h"
 #include "engine/rig/rig_definition.h"
+#include "foundation/extensions/resource_extension.h"
 #include "puzzle/rules/advance_board_layout_data.h"
 
 namespace pellora::check {
@@ -69,9 +71,6 @@ bool IsWholeNumber(const std::string& text) {
   return failure == std::errc() && stop == end;
 }
 
-/// Where the asset build lists its sprites, which the game's sprite catalog reads.
-constexpr std::string_view kSpriteManifest = "sprites.json";
-
 std::string ReadAsset(const ResourceFolder& resources, const std::string& path) {
   std::optional<std::string> text = resources.ReadText(path);
   if (!text) throw JsonError(fmt::format("{} is missing from the built assets", path));
@@ -81,18 +80,17 @@ std::string ReadAsset(const ResourceFolder& resources, const std::string& path) 
 /// A journey's theme shows on the collection page and when it is won, and the win makes it the
 /// player's choice, which every level and chest reward then draws blurred behind it.
 void Theme(int id, Layouts& layouts) {
-  layouts.RequireSprite(fmt::format("Themes/theme_{}", id));
-  layouts.RequireSprite(fmt::format("Bg/bg_{}", id));
-  layouts.RequireSkin("rigs/theme", fmt::format("theme_{}", id));
+  layouts.RequireSprite(ResourceExtension::ThemePath(id));
+  layouts.RequireSprite(ResourceExtension::ThemeBlurPath(id));
+  layouts.RequireSkin(ResourceExtension::kThemeRig, ResourceExtension::ThemeSkin(id));
 }
 
 /// A journey's tile kind is dealt in the levels from its step on, where it may be the golden kind
 /// and lose its gold part by part.
 void TileKind(int id, Layouts& layouts) {
-  constexpr int kGoldParts = 4;
-  layouts.RequireSprite(fmt::format("Tiles/tile_{}", id));
-  for (int part = 0; part < kGoldParts; ++part) {
-    layouts.RequireSprite(fmt::format("Tiles/Gold/tile_{}_{}", id, part));
+  layouts.RequireSprite(ResourceExtension::TilePath(id));
+  for (int part = 0; part < ResourceExtension::kGoldenParts; ++part) {
+    layouts.RequireSprite(ResourceExtension::GoldenTilePath(id, part));
   }
 }
 
@@ -115,12 +113,13 @@ void Layouts::Require(int id) {
 void Layouts::RequireSprite(const std::string& path) {
   if (!sprites_) {
     std::set<std::string, std::less<>> names;
-    json::Parse(ReadAsset(resources_, std::string(kSpriteManifest)), [&](const Json& manifest) {
-      json::WithMember(manifest, "sprites", [&](const Json& sprites) {
-        json::ForEachMember(sprites,
-                            [&](const std::string& name, const Json&) { names.insert(name); });
-      });
-    });
+    json::Parse(ReadAsset(resources_, std::string(engine::kSpriteManifest)),
+                [&](const Json& manifest) {
+                  json::WithMember(manifest, "sprites", [&](const Json& sprites) {
+                    json::ForEachMember(
+                        sprites, [&](const std::string& name, const Json&) { names.insert(name); });
+                  });
+                });
     sprites_ = std::move(names);
   }
   if (!sprites_->contains(path)) throw JsonError(fmt::format("there is no sprite {}", path));
