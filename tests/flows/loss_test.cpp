@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/ui/button.h"
 #include "flows/flow_test.h"
 #include "foundation/constants.h"
@@ -97,6 +99,26 @@ TEST_F(LossFlow, CoinsBuyTheLifeBackOnceAndThePriceRises) {
   Tap("playOn");
   EXPECT_EQ(SavedPlayer().Coin, 0);
   EXPECT_LT(Held(), 7);
+}
+
+TEST_F(LossFlow, PlayingOnGivesBackTheLifeThatTheLossTookWhateverTheMaximum) {
+  const struct { int lives, maxLife; } cases[] = {{5, 2}, {3, 2}, {3, 5}, {5, 5}};
+  Start();
+  for (const auto& [lives, maxLife] : cases) {
+    SCOPED_TRACE(fmt::format("{} lives of {}", lives, maxLife));
+    Models().MaxLife = maxLife;
+    Player().Life = lives;
+    Wait(0.1);
+    const std::int64_t refill = Player().TimeStartRefill;
+    EXPECT_EQ(refill != 0, lives < maxLife);
+
+    Lose();
+    EXPECT_EQ(SavedPlayer().Life, lives - 1);
+    Tap("playOn");
+    EXPECT_FALSE(Shown("DialogGameOver"));
+    EXPECT_EQ(SavedPlayer().Life, lives);
+    EXPECT_EQ(SavedPlayer().TimeStartRefill, refill);
+  }
 }
 
 TEST_F(LossFlow, TheShopIsNotLeftOverALevelThatWasStartedThroughItsHeart) {

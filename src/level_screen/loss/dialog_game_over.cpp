@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/text/localization.h"
 #include "foundation/constants.h"
@@ -29,7 +30,9 @@ void DialogGameOver::Show(GameOverType loss, int price, int goldenTiles, PlayTyp
   playType = levelKind;
 
   auto& player = PlayerPref::Instance();
+  livesBefore = player.Life;
   if (playType != PlayType::PvP) player.DecreaseLives(1);
+  livesTaken = livesBefore - player.Life;
   playOnType = GetPlayOnType(type, playType);
   // The cooldown runs from the offer, whether or not the ad is watched.
   if (playOnType == PlayOnType::TYPE_ADS) player.LastPlayOnAds = AppUtils::GetCurrentMilliseconds();
@@ -101,7 +104,7 @@ void DialogGameOver::OnAdResult(AdResult result) {
 }
 
 void DialogGameOver::Continue() {
-  if (playType != PlayType::PvP) PlayerPref::Instance().IncreaseLives(1);
+  PlayerPref::Instance().RefundLives(std::exchange(livesTaken, 0), livesBefore);
   PlayerPref::Save();
   Hide();
   LevelGui::Instance->PlayOn(type, playOnType == PlayOnType::TYPE_COIN);

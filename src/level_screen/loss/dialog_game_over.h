@@ -46,6 +46,9 @@ class DialogGameOver : public GameOverPanel {
   GameOverType type = GameOverType::OutOfSpace;
   int cost = 0;
   int collectedGoldenTiles = 0;
+  /// What this loss took, which playing on gives back, and the lives that stood before it.
+  int livesTaken = 0;
+  int livesBefore = 0;
   PlayOnType playOnType = PlayOnType::TYPE_COIN;
   PlayType playType = PlayType::Normal;
 };

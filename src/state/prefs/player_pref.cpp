@@ -113,11 +113,25 @@ void PlayerPref::IncreaseLives(int lives) {
   AddTo(Life, lives);
   if (Life >= maxLife) {
     Life = maxLife;
-    TimeStartRefill = 0;
-    LastTimeFullLife = AppUtils::GetCurrentMilliseconds();
-    if (UiOwner* ui = UiOwner::Find()) ui->FullLife();
+    StopRefill();
   }
   Save();
+}
+
+void PlayerPref::RefundLives(int lives, int livesBefore) {
+  if (IsInfinityLife()) return;
+  const int maxLife = RemoteConfigManager::Instance().MaxLife;
+  const int refunded = std::min(SaturatingSum(Life, lives), std::max(livesBefore, maxLife));
+  if (refunded <= Life) return;
+  Life = refunded;
+  if (Life >= maxLife) StopRefill();
+  Save();
+}
+
+void PlayerPref::StopRefill() {
+  TimeStartRefill = 0;
+  LastTimeFullLife = AppUtils::GetCurrentMilliseconds();
+  if (UiOwner* ui = UiOwner::Find()) ui->FullLife();
 }
 
 void PlayerPref::DecreaseLives(int lives) {

@@ -157,9 +157,14 @@ class PlayerPref : public BasePref<PlayerPref> {
   int IncreaseTryCount(int level);
   int IncreaseTryCount(const std::string& daily);
 
-  /// Both keep the refill clock in step and save. Under infinity life they do nothing.
+  /// All three keep the refill clock in step and save. Under infinity life they do nothing.
   void IncreaseLives(int lives);
   void DecreaseLives(int lives);
+
+  /// Gives back `lives` that a loss took, above the maximum too: that is not a grant, and leaves
+  /// the lives where they stood before the loss. With a life refilled meanwhile, it gives back
+  /// no more than would take them past `livesBefore` or the maximum, whichever is more.
+  void RefundLives(int lives, int livesBefore);
 
   /// Fills the piggy bank as far as it goes, and saves.
   void IncreaseGoldReverse(int gold);
@@ -178,6 +183,9 @@ class PlayerPref : public BasePref<PlayerPref> {
  private:
   void Init() override;
   void OnSaved() override;
+
+  /// No refill runs at the maximum.
+  void StopRefill();
 
   const UniqTileCountLevelModel& ModelOf(int level) const;
   int& TriesOf(int level);
