@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "foundation/constants.h"
 #include "foundation/kit/kit.h"
 #include "platform/notifications/desktop_notifications.h"
@@ -141,15 +143,25 @@ TEST_F(Controller, TheFrogEventEndsOnTheDotAndTheStreakJustAfter) {
   EXPECT_EQ(Player().TimeStartWinStreak, WallClock().Now());
 }
 
-TEST_F(Controller, TheLuckyChainCatchesUpOnePeriodAFrame) {
-  Player().LuckyIndex = 4;
-  WallClock().Advance(34 * kMsPerHour);
-  for (const int hours : {10, 20, 30, 30}) {
-    Step();
-    EXPECT_EQ(Player().TimeStartLucky, kNoon + hours * kMsPerHour);
+TEST_F(Controller, TheLuckyChainCatchesUpALongAbsenceAtOnceOnItsOwnBeat) {
+  const struct {
+    int hours;
+    std::int64_t away, passed;
+  } absences[] = {{10, 34 * kMsPerHour, 30 * kMsPerHour},
+                  {1, 365 * kMsPerDay + 25 * kMsPerMinute, 365 * kMsPerDay}};
+  for (const auto& [hours, away, passed] : absences) {
+    SCOPED_TRACE(fmt::format("{} h periods, {} ms away", hours, away));
+    Models().LuckyWinChainConfigDataModel.durationInHours = hours;
+    const std::int64_t start = Player().TimeStartLucky = WallClock().Now();
+    Player().LuckyIndex = 4;
+    const int sequence = Player().Sequence;
+    Step(3, away);
+    EXPECT_EQ(Player().TimeStartLucky, start + passed);
+    EXPECT_EQ(Game().GetLuckyRemaining(), hours * kMsPerHour - (away - passed));
+    EXPECT_EQ(Player().LuckyIndex, 0);
+    // One for the chain, and one for each other period that restarts.
+    EXPECT_LE(Player().Sequence - sequence, 4);
   }
-  EXPECT_EQ(Player().LuckyIndex, 0);
-  EXPECT_EQ(Game().GetLuckyRemaining(), 6 * kMsPerHour);
 }
 
 TEST_F(Controller, TheRunningStreakOutlivesAnEchoOfTheAccountButNotAClearing) {

@@ -69,8 +69,11 @@ void GameController::UpdateLucky() {
   }
   if (GetLuckyRemaining() > 0) return;
 
-  // Periods follow one another without a gap, so a long absence is caught up one a frame.
-  player.TimeStartLucky += model.durationInHours * kMsPerHour;
+  // Periods follow one another without a gap, from the first start. Every one that has ended is
+  // passed at once, so that a long absence costs one save, not one a period.
+  const std::int64_t period = model.durationInHours * kMsPerHour;
+  const std::int64_t ended = AppUtils::MillisecondsSince(player.TimeStartLucky) / period;
+  player.TimeStartLucky += ended * period;
   player.LuckyIndex = 0;
   player.Save();
 }
