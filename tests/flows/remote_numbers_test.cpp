@@ -594,11 +594,12 @@ INSTANTIATE_TEST_SUITE_P(Table, RemoteNumbersFlow,
                                           testing::Values(-1, INT_MIN, INT_MAX)),
                          NameOf);
 
-/// A period shorter than a frame, no more time or less than none, and more than any clock shows.
+/// A period shorter than a frame, More Time of less than a second, and more than any clock shows.
 INSTANTIATE_TEST_SUITE_P(Odd, RemoteNumbersFlow,
                          testing::Values(std::tuple(kSaleLength, 1e-9),
                                          std::tuple(kQuestDays, 1e-12),
                                          std::tuple(kMoreTime, -1000.0), std::tuple(kMoreTime, 0.0),
+                                         std::tuple(kMoreTime, 0.4), std::tuple(kMoreTime, 0.999),
                                          std::tuple(kMoreTime, 1e30)),
                          NameOf);
 

@@ -207,6 +207,8 @@ TEST_F(RemoteConfig, AnUnusableValueIsLoggedByKeyAndTheOthersStillLoad) {
       {"golden_tile_quest_duration", "1e-12"},
       {"play_on_model", R"({"LevelHideContinueInterval": 5, "MoreTimeInSeconds": -1000})"},
       {"play_on_model", R"({"LevelHideContinueInterval": 5, "MoreTimeInSeconds": 0})"},
+      {"play_on_model", R"({"LevelHideContinueInterval": 5, "MoreTimeInSeconds": 0.4})"},
+      {"play_on_model", R"({"LevelHideContinueInterval": 5, "MoreTimeInSeconds": 0.999})"},
   };
   for (const auto& [key, value] : unusable) {
     log::Reset();

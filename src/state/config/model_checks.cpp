@@ -248,9 +248,10 @@ void Buildings(const std::vector<BuildingConfig>& buildings, Layouts&) {
 void PlayOn(const PlayOnModel& model, Layouts&) {
   Amounts({model.PlayOnStepPrice, model.PlayOnMaxPrice, model.MoreTimeStepPrice,
            model.MoreTimeMaxPrice});
-  // Playing on after the time ran out pays for this much time. With none left, the clock would
-  // stand at 00:00 and the level would never end on time again.
-  Require(model.MoreTimeInSeconds > 0, "MoreTimeInSeconds must be above 0");
+  // Playing on after the time ran out pays for this much time. Below a second, the offer would
+  // read "+0" and the clock run out again at once; with none, it would stand at 00:00 and the
+  // level never end on time again.
+  Lasts(model.MoreTimeInSeconds, "MoreTimeInSeconds");
   // The levels that hide Next are counted modulo it.
   if (model.ExitHomeOnGoldenReward) return;
   AtLeast(1, model.LevelHideContinueInterval, "LevelHideContinueInterval");
