@@ -22,8 +22,9 @@ std::string TwoDigits(std::int64_t number) {
   return fmt::format("{}{:02}", number < 0 ? "-" : "", std::abs(number));
 }
 
-std::string MinutesAndSeconds(std::int64_t ms, char separator) {
-  return TwoDigits(ms / kMsPerMinute) + separator + TwoDigits(ms / kMsPerSecond % 60);
+std::string MinutesAndSeconds(std::int64_t seconds, char separator) {
+  seconds = std::min(seconds, CountDownClock::kLongestClockSeconds);
+  return TwoDigits(seconds / 60) + separator + TwoDigits(seconds % 60);
 }
 
 std::string Remaining(std::int64_t ms, char separator) {
@@ -31,17 +32,21 @@ std::string Remaining(std::int64_t ms, char separator) {
     return fmt::format("{}d {}h", ms / kMsPerDay, ms / kMsPerHour % 24);
   }
   if (ms >= kMsPerHour) return fmt::format("{}h {}m", ms / kMsPerHour, ms / kMsPerMinute % 60);
-  return MinutesAndSeconds(ms, separator);
+  return MinutesAndSeconds(ms / kMsPerSecond, separator);
 }
 
 }  // namespace
+
+std::string CountDownClock::FormatMinutes(std::int64_t seconds) {
+  return MinutesAndSeconds(seconds, ':');
+}
 
 std::string CountDownClock::FormatRemaining(std::int64_t milliseconds) {
   return Remaining(milliseconds, ':');
 }
 
 void CountDownClock::UpdateLifeClock(std::int64_t milliseconds) {
-  Write(MinutesAndSeconds(milliseconds, ':'));
+  Write(FormatMinutes(milliseconds / kMsPerSecond));
 }
 
 void CountDownClock::FullLife() { Write(Localize("Full")); }

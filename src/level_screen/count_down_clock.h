@@ -16,10 +16,18 @@ class CountDownClock : public Component {
 
   Handle<Text> clock;
 
+  /// The most that a clock of minutes and seconds shows, "9999:59". A time from remote
+  /// configuration may be of any length, and the text of a longer one would not fit.
+  static constexpr std::int64_t kLongestClockSeconds = 9999 * 60 + 59;
+
+  /// "05:09" for whole seconds, at most `kLongestClockSeconds`: the text of every clock of minutes
+  /// and seconds.
+  static std::string FormatMinutes(std::int64_t seconds);
+
   /// "2d 4h", "3h 20m" or "05:09": the text of every event's clock.
   static std::string FormatRemaining(std::int64_t milliseconds);
 
-  /// Minutes and seconds, however many minutes there are.
+  /// Minutes and seconds, however many minutes there are, up to "9999:59".
   void UpdateLifeClock(std::int64_t milliseconds);
   void FullLife();
 

@@ -10,6 +10,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "foundation/extensions/resource_extension.h"
+#include "level_screen/count_down_clock.h"
 #include "level_screen/level_ui_owner.h"
 #include "level_screen/player_cards.h"
 #include "level_screen/pvp_score_panel.h"
@@ -247,12 +248,11 @@ void LevelGui::RunClock() {
 std::int64_t LevelGui::ClockSeconds(float seconds) {
   // Clamped before rounding, which has no whole number to give for a float beyond 64 bits.
   if (!(seconds > 0)) return 0;
-  return std::llrint(std::min(seconds, static_cast<float>(kLongestClockSeconds)));
+  return std::llrint(std::min(seconds, static_cast<float>(CountDownClock::kLongestClockSeconds)));
 }
 
 std::string LevelGui::FormatTime(float seconds) {
-  const std::int64_t whole = ClockSeconds(seconds);
-  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+  return CountDownClock::FormatMinutes(ClockSeconds(seconds));
 }
 
 void LevelGui::OnCompleted(int goldenTileCollected) {

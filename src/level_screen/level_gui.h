@@ -77,11 +77,8 @@ class LevelGui : public Component {
   void Undo();
   void Shuffle();
 
-  /// The most that a clock shows, "9999:59": a time from remote configuration may be any length.
-  static constexpr std::int64_t kLongestClockSeconds = 9999 * 60 + 59;
-
-  /// The whole seconds that a clock shows for `seconds`, within 0 and `kLongestClockSeconds`.
-  /// Halves of a second round to the even one.
+  /// The whole seconds that the clock shows for `seconds`, within 0 and the most that a clock
+  /// shows. Halves of a second round to the even one.
   static std::int64_t ClockSeconds(float seconds);
 
   /// "02:05", of `ClockSeconds`.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "level_screen/count_down_clock.h"
 #include "level_screen/level_gui.h"
 #include "level_screen/pvp_score_panel.h"
+#include "level_screen/rewards/reward_text.h"
 #include "state/config/remote_config_manager.h"
 #include "state/controller/game_controller.h"
 #include "state/network/connection_manager.h"
@@ -391,6 +393,8 @@ TEST_F(LevelFlow, TheLifeQuestAndSaleClocksEachHaveTheirOwnForm) {
   auto& clock = Get<CountDownClock>("UserInfoUI");
   clock.UpdateLifeClock(5'400'000);
   EXPECT_EQ(clock.clock->GetText(), "90:00");
+  clock.UpdateLifeClock(std::int64_t{INT_MAX} * kMsPerSecond);
+  EXPECT_EQ(clock.clock->GetText(), "9999:59");
   clock.UpdateGoldenTileQuestClock(61'000);
   EXPECT_EQ(clock.clock->GetText(), "01 01");
 
@@ -408,6 +412,17 @@ TEST(ClockTexts, TheLevelClockRoundsHalvesToEvenAndNeverWraps) {
   EXPECT_EQ(LevelGui::FormatTime(3725), "62:05");
   EXPECT_EQ(LevelGui::FormatTime(-1000), "00:00");
   EXPECT_EQ(LevelGui::FormatTime(1e30f), "9999:59") << "the most that it shows";
+}
+
+TEST(ClockTexts, EveryClockOfMinutesAndSecondsStopsAt9999_59) {
+  EXPECT_EQ(CountDownClock::FormatMinutes(3725), "62:05");
+  EXPECT_EQ(CountDownClock::FormatMinutes(9999 * 60 + 59), "9999:59");
+  EXPECT_EQ(CountDownClock::FormatMinutes(INT64_MAX), "9999:59");
+  const auto infinityLife = [](int seconds) {
+    return RewardAmountText({.type = GiftType::InfinityLive, .amount = seconds});
+  };
+  EXPECT_EQ(infinityLife(3600), "60:00");
+  EXPECT_EQ(infinityLife(INT_MAX), "9999:59");
 }
 
 TEST(ClockTexts, RemainingTimeShowsItsTwoLargestUnits) {

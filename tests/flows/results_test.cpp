@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "engine/scene/stage.h"
 #include "engine/ui/text.h"
@@ -284,6 +285,10 @@ TEST_F(ResultsFlow, OnlyAFinishedAdMultipliesAndThenTheOfferRests) {
 
   driver().ShiftClock(5 * 60);
   Until("btnX3/watch", 0.1);
+
+  Models().TimedRewardModel.winEarningRewardedCooldownTimeInMinutes = INT_MAX;
+  ReachButtons(2);
+  EXPECT_EQ(TextOf("btnX3"), "9999:59") << "the most that fits";
 
   Models().TimedRewardModel.isWinEarningRewardedOn = false;
   ReachButtons(2);

@@ -6,6 +6,7 @@
 
 #include "engine/text/localization.h"
 #include "foundation/constants.h"
+#include "level_screen/count_down_clock.h"
 #include "state/ads/ads_controller.h"
 #include "state/ads/ads_manager.h"
 #include "state/config/remote_config_manager.h"
@@ -69,7 +70,7 @@ void ButtonX3::ShowCooldown(bool coolingDown) {
 void ButtonX3::UpdateCooldown() {
   const std::int64_t remaining = CooldownSecondsLeft(lastReward);
   if (remaining <= 0) return ShowCooldown(false);
-  time->SetText(fmt::format("{:02}:{:02}", remaining / 60, remaining % 60));
+  time->SetText(CountDownClock::FormatMinutes(remaining));
 }
 
 void ButtonX3::UpdateCountdown() {
