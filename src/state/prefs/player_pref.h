@@ -184,7 +184,7 @@ class PlayerPref : public BasePref<PlayerPref> {
   void Init() override;
   void OnSaved() override;
 
-  /// No refill runs at the maximum.
+  /// At the maximum no refill runs: the clock stops, and the top bar shows the lives full.
   void StopRefill();
 
   const UniqTileCountLevelModel& ModelOf(int level) const;
